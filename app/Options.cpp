@@ -1,0 +1,63 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace Vantage {
+
+const char* Usage() {
+    return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
+           "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            int n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || p != v.data() + v.size() || n < 0) {
+                error = "--frames takes a whole number, got '" + v + "'";
+                return false;
+            }
+            out.frames = n;
+        } else if (a == "--frame-seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            float s = std::strtof(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || !(s > 0.f) || s > 1.f) {
+                error = "--frame-seconds takes a number in (0, 1], got '" + v + "'";
+                return false;
+            }
+            out.frameSeconds = s;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (a == "--profile") {
+            if (!value(out.profileFolder)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--input") {
+            if (!value(out.inputScript)) return false;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Vantage

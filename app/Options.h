@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace Vantage {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    int frames = 600;
+    float frameSeconds = 1.f / 60.f;
+    std::string scene;
+    std::string profileFolder;
+    std::string screenshot;
+    std::string inputScript;
+};
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* Usage();
+
+} // namespace Vantage

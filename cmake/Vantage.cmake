@@ -1,0 +1,24 @@
+# vantage_library(NAME SOURCES... DEPS ...): one library target per folder.
+function(vantage_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC vantage_options ${ARG_DEPS})
+endfunction()
+
+# vantage_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with CTest.
+function(vantage_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE vantage_options vantage_testing ${ARG_DEPS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;DISPLAY="
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vantage_bench(NAME SOURCES... DEPS ...): a Google Benchmark program.
+function(vantage_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE vantage_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Engine {
+// Registers every component type the engine modules provide.
+void RegisterEngineTypes();
+}

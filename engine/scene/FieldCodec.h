@@ -1,0 +1,106 @@
+#pragma once
+// How one authored field reads from JSON, writes to JSON and copies into a copy of its object.
+// References to other objects are paths; in a copy they point into the copy when their target was copied.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/JsonMath.h"
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+
+using Json = nlohmann::json;
+class SceneObject;
+
+struct FieldReadContext {
+    std::string file;
+    std::string objectPath;
+    // Finds an object by a path written in the data; null when the path names nothing.
+    std::function<SceneObject*(std::string_view path)> resolve;
+};
+
+struct FieldWriteContext {
+    std::function<std::string(const SceneObject*)> pathOf;
+};
+
+struct FieldCopyContext {
+    const std::unordered_map<const Object*, Object*>* map = nullptr;
+    Object* Map(const Object* o) const {
+        if (!map || !o) return nullptr;
+        auto it = map->find(o);
+        return it == map->end() ? nullptr : it->second;
+    }
+};
+
+template <class F, class Enable = void>
+struct FieldCodec {
+    static void Read(F& f, const Json& j, FieldReadContext&) { f = j.get<F>(); }
+    static void Write(const F& f, Json& j, const FieldWriteContext&) { j = f; }
+    static void Copy(F& dst, const F& src, const FieldCopyContext&) { dst = src; }
+};
+
+// Implemented where SceneObject is complete.
+SceneObject* ObjectOfRefTarget(const Object* o);
+SceneObject* ResolveRefPath(const Json& j, FieldReadContext& ctx);
+// Defined in SceneObject.h, once SceneObject is complete.
+template <class T>
+T* FirstComponentOf(SceneObject* o);
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(Ref<T>& r, const Json& j, FieldReadContext& ctx) {
+        if (j.is_null()) {
+            r.reset();
+            return;
+        }
+        SceneObject* o = ResolveRefPath(j, ctx);
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            r = o;
+        } else {
+            T* c = FirstComponentOf<T>(o);
+            if (!c) throw std::invalid_argument("object '" + j.get<std::string>() + "' has no component of the field's type");
+            r = c;
+        }
+    }
+    static void Write(const Ref<T>& r, Json& j, const FieldWriteContext& ctx) {
+        const SceneObject* o = ObjectOfRefTarget(r.get());
+        j = o && ctx.pathOf ? Json(ctx.pathOf(o)) : Json(nullptr);
+    }
+    static void Copy(Ref<T>& dst, const Ref<T>& src, const FieldCopyContext& ctx) {
+        if (Object* m = ctx.Map(src.get()))
+            dst = static_cast<T*>(dynamic_cast<T*>(m));
+        else
+            dst = src;
+    }
+};
+
+template <class X>
+struct FieldCodec<std::vector<X>> {
+    static void Read(std::vector<X>& v, const Json& j, FieldReadContext& ctx) {
+        if (!j.is_array()) throw std::invalid_argument("expected an array, got " + j.dump());
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<X>::Read(v[i], j[i], ctx);
+    }
+    static void Write(const std::vector<X>& v, Json& j, const FieldWriteContext& ctx) {
+        j = Json::array();
+        for (const X& x : v) {
+            Json e;
+            FieldCodec<X>::Write(x, e, ctx);
+            j.push_back(std::move(e));
+        }
+    }
+    static void Copy(std::vector<X>& dst, const std::vector<X>& src, const FieldCopyContext& ctx) {
+        dst.clear();
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) FieldCodec<X>::Copy(dst[i], src[i], ctx);
+    }
+};
+
+} // namespace Engine
