@@ -42,7 +42,7 @@ void adl_serializer<glm::quat>::from_json(const json& j, glm::quat& q) {
 void adl_serializer<Engine::Color>::from_json(const json& j, Engine::Color& c) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        if (s.size() != 7 && s.size() != 9 || s[0] != '#')
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
             throw std::invalid_argument("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + s);
         c = {Hex(s, 1), Hex(s, 3), Hex(s, 5), s.size() == 9 ? Hex(s, 7) : 1.f};
         return;
