@@ -8,6 +8,14 @@ endfunction()
 # vantage_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with CTest.
 function(vantage_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  # A test list naming a file not yet written is skipped loudly, so one unfinished folder does not
+  # stop everyone else's configure.
+  foreach(src ${ARG_SOURCES})
+    if(NOT IS_ABSOLUTE ${src} AND NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+      message(WARNING "${name}: ${src} is missing; the test is not built")
+      return()
+    endif()
+  endforeach()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vantage_options vantage_testing ${ARG_DEPS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}

@@ -34,6 +34,8 @@ public:
     Transform& transform() const;
     Scene& scene() const;
     const ComponentType& type() const { return *type_; }
+    // Which overridable hooks this component's type overrides (HookBits).
+    uint32_t hooks() const { return hooks_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -93,7 +95,13 @@ private:
     bool destroyed_ = false;
 };
 
-enum HookBits : uint32_t { kHookPhysicsStep = 1u, kHookFrame = 2u, kHookAfterFrame = 4u };
+enum HookBits : uint32_t {
+    kHookPhysicsStep = 1u,
+    kHookFrame = 2u,
+    kHookAfterFrame = 4u,
+    kHookAnimatorMove = 8u, // not a dispatch list: the animator asks before handing root motion over
+    kHookAnimatorIK = 16u,
+};
 
 template <class T>
 constexpr uint32_t HookMaskOf() {
@@ -101,6 +109,8 @@ constexpr uint32_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) m |= kHookPhysicsStep;
     if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) m |= kHookFrame;
     if constexpr (!std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>) m |= kHookAfterFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (Component::*)()>) m |= kHookAnimatorMove;
+    if constexpr (!std::is_same_v<decltype(&T::OnAnimatorIK), void (Component::*)(int)>) m |= kHookAnimatorIK;
     return m;
 }
 

@@ -64,6 +64,13 @@ SceneObject* ObjectOfRefTarget(const Object* o) {
     return nullptr;
 }
 
+Component* FirstComponentMatching(SceneObject* o, bool (*match)(const Component*)) {
+    if (!o) return nullptr;
+    for (auto& c : o->components())
+        if (!c->destroying() && match(c.get())) return c.get();
+    return nullptr;
+}
+
 SceneObject* ResolveRefPath(const Json& j, FieldReadContext& ctx) {
     if (!j.is_string()) throw std::invalid_argument("expected an object path, got " + j.dump());
     std::string path = j.get<std::string>();

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/JsonMath.h"
 #include "engine/scene/Ref.h"
 
@@ -45,12 +47,63 @@ struct FieldCodec {
     static void Copy(F& dst, const F& src, const FieldCopyContext&) { dst = src; }
 };
 
+// Names of an enum's values for authored data: VANTAGE_ENUM_NAMES(Fruit, {Fruit::Apple, "Apple"}, ...).
+// Data may then give the name or the number; an unknown name is an error naming the field.
+template <class E>
+struct EnumNames {
+    static constexpr bool defined = false;
+};
+
+#define VANTAGE_ENUM_NAMES(E, ...)                                                                           \
+    template <>                                                                                              \
+    struct Engine::EnumNames<E> {                                                                            \
+        static constexpr bool defined = true;                                                                \
+        static constexpr std::pair<E, const char*> table[] = {__VA_ARGS__};                                  \
+    };
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(E& e, const Json& j, FieldReadContext&) {
+        if constexpr (EnumNames<E>::defined) {
+            if (j.is_string()) {
+                const std::string name = j.get<std::string>();
+                for (auto& [value, n] : EnumNames<E>::table)
+                    if (name == n) {
+                        e = value;
+                        return;
+                    }
+                std::string known;
+                for (auto& [value, n] : EnumNames<E>::table) known += std::string(known.empty() ? "" : ", ") + n;
+                throw std::invalid_argument("unknown name '" + name + "' (known: " + known + ")");
+            }
+        }
+        if (j.is_number_integer()) {
+            e = static_cast<E>(j.get<int>());
+            return;
+        }
+        e = j.get<E>();
+    }
+    static void Write(const E& e, Json& j, const FieldWriteContext&) {
+        if constexpr (EnumNames<E>::defined)
+            for (auto& [value, n] : EnumNames<E>::table)
+                if (value == e) {
+                    j = n;
+                    return;
+                }
+        j = e;
+    }
+    static void Copy(E& dst, const E& src, const FieldCopyContext&) { dst = src; }
+};
+
 // Implemented where SceneObject is complete.
 SceneObject* ObjectOfRefTarget(const Object* o);
 SceneObject* ResolveRefPath(const Json& j, FieldReadContext& ctx);
-// Defined in SceneObject.h, once SceneObject is complete.
+Component* FirstComponentMatching(SceneObject* o, bool (*match)(const Component*));
 template <class T>
-T* FirstComponentOf(SceneObject* o);
+T* FirstComponentOf(SceneObject* o) {
+    return dynamic_cast<T*>(
+        FirstComponentMatching(o, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+}
 
 template <class T>
 struct FieldCodec<Ref<T>> {

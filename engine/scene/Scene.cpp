@@ -28,6 +28,8 @@ Scene::~Scene() {
     routines_.StopEverything();
     systemOrder_.clear();
     systems_.clear();
+    // Newest first: a system made later may lean on one made before it.
+    while (!ownedSystems_.empty()) ownedSystems_.pop_back();
 }
 
 void Scene::Register(std::unique_ptr<SceneObject> o) {

@@ -140,7 +140,8 @@ private:
         double at;
     };
     std::vector<Delayed> delayed_;
-    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, SceneSystem*> systems_;
+    std::vector<std::unique_ptr<SceneSystem>> ownedSystems_; // in creation order; freed newest first
     std::vector<SceneSystem*> systemOrder_;
     bool clearing_ = false;
 };
@@ -170,7 +171,8 @@ T& Scene::System() {
     if (it != systems_.end()) return static_cast<T&>(*it->second);
     auto s = std::make_unique<T>(*this);
     T& ref = *s;
-    systems_.emplace(std::type_index(typeid(T)), std::move(s));
+    systems_.emplace(std::type_index(typeid(T)), &ref);
+    ownedSystems_.push_back(std::move(s));
     systemOrder_.push_back(&ref);
     SortSystems();
     return ref;
@@ -179,7 +181,7 @@ T& Scene::System() {
 template <class T>
 T* Scene::FindSystem() const {
     auto it = systems_.find(std::type_index(typeid(T)));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second);
 }
 
 } // namespace Engine

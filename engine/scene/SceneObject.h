@@ -117,11 +117,6 @@ private:
 };
 
 template <class T>
-T* FirstComponentOf(SceneObject* o) {
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }

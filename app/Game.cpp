@@ -1,0 +1,116 @@
+#include "app/Game.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/ProjectSettings.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/persist/Paths.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/DebugGui.h"
+
+namespace Vantage {
+namespace {
+
+// Events the game reacts to beyond input: quitting, focus, fullscreen.
+void HandleWindowEvent(const SDL_Event& e, Engine::Runtime& runtime, Engine::Display& display) {
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SendApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.SendApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) runtime.SendApplicationPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) runtime.SendApplicationPause(false);
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) display.ToggleFullscreen();
+}
+
+} // namespace
+
+int RunGame(const Options& options) {
+    if (options.headless) {
+        // No display and no sound card needed.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!options.profileFolder.empty()) Engine::Paths::SetProfileFolder(options.profileFolder);
+
+    Engine::Runtime runtime;
+    RegisterAllTypes();
+    ProjectSettings project = LoadProjectSettings();
+
+    Engine::InputSystem input;
+    try {
+        input.LoadBindings();
+        if (!options.inputScript.empty()) input.LoadScript(options.inputScript);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+        return 1;
+    }
+
+    Engine::DisplayOptions displayOptions;
+    displayOptions.headless = options.headless;
+    displayOptions.vsync = !options.headless;
+    std::unique_ptr<Engine::Display> display = Engine::Display::Create(displayOptions);
+    if (!display) return 1;
+    input.state().SetScreenSize(display->width(), display->height());
+
+    Engine::Scene& scene = runtime.scene();
+    if (options.headless) scene.System<Engine::AudioSystem>().UseNullDevice();
+    // Both draw over the 3D scene and must go before it.
+    auto canvas = std::make_unique<Engine::CanvasRenderer>(scene);
+    std::unique_ptr<Engine::DebugGui> debugGui;
+    if (!options.headless) debugGui = std::make_unique<Engine::DebugGui>(scene, *display);
+
+    std::string sceneName = options.scene.empty() ? project.startScene : options.scene;
+    if (!runtime.scenes().LoadSceneNow(sceneName)) return 1;
+
+    runtime.beforeFrame = [&] {
+        input.BeginFrame();
+        bool open = display->PollEvents([&](const SDL_Event& e) {
+            if (debugGui && debugGui->HandleEvent(e)) return;
+            input.HandleEvent(e);
+            HandleWindowEvent(e, runtime, *display);
+        });
+        if (!open) runtime.RequestQuit();
+        input.Update(runtime.clock().time());
+    };
+
+    if (options.headless) {
+        for (int i = 0; i < options.frames && !runtime.quitRequested(); ++i) {
+            runtime.Step(options.frameSeconds);
+            if (i + 1 == options.frames && !options.screenshot.empty())
+                Engine::ScreenCapture::WriteDisplayPng(*display, options.screenshot);
+            display->Present();
+        }
+    } else {
+        uint64_t last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        while (!runtime.quitRequested()) {
+            uint64_t now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+            last = now;
+            runtime.Step(dt);
+            display->Present();
+        }
+    }
+    runtime.SendApplicationQuit();
+    runtime.beforeFrame = nullptr;
+    debugGui.reset();
+    canvas.reset();
+    runtime.scene().Clear();
+
+    int errors = Engine::Log::ErrorCount();
+    if (errors > 0) {
+        Engine::Log::Info("vantage: " + std::to_string(errors) + " error line(s) were logged");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Vantage

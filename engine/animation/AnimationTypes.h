@@ -1,0 +1,5 @@
+#pragma once
+namespace Engine {
+// Registers the animation component types and the clip and controller loaders.
+void RegisterAnimationTypes();
+} // namespace Engine

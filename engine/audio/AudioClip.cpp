@@ -1,0 +1,70 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/persist/Resources.h"
+
+namespace Engine {
+
+AudioClip::AudioClip(std::string name, int samples, int channels, int frequency)
+    : name_(std::move(name)), samples_(samples), channels_(channels), frequency_(frequency),
+      data_(static_cast<size_t>(samples) * static_cast<size_t>(channels), 0.f) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int samples, int channels, int frequency) {
+    if (samples <= 0 || channels < 1 || channels > 2 || frequency < 1000 || frequency > 192000)
+        throw std::invalid_argument("audio clip \"" + name +
+                                    "\": needs samples > 0, 1 or 2 channels and a rate of "
+                                    "1000 to 192000 Hz");
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), samples, channels, frequency));
+}
+
+size_t AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+    size_t start = static_cast<size_t>(std::clamp(offsetSamples, 0, samples_)) * channels_;
+    size_t n = std::min(data.size(), data_.size() - start);
+    std::copy_n(data.begin(), n, data_.begin() + static_cast<std::ptrdiff_t>(start));
+    return n;
+}
+
+size_t AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+    size_t start = static_cast<size_t>(std::clamp(offsetSamples, 0, samples_)) * channels_;
+    size_t n = std::min(out.size(), data_.size() - start);
+    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(start), n, out.begin());
+    return n;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
+    SDL_AudioSpec spec{};
+    Uint8* raw = nullptr;
+    Uint32 rawLength = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &spec, &raw, &rawLength))
+        throw AssetError(name, name + ": cannot read the sound: " + SDL_GetError());
+    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
+
+    const int channels = std::min<int>(spec.channels, 2);
+    SDL_AudioCVT cvt;
+    // Same rate and channels; only the sample format changes (channels beyond two are mixed by SDL).
+    int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                                   static_cast<Uint8>(channels), spec.freq);
+    if (needed < 0) throw AssetError(name, name + ": unsupported sound format: " + SDL_GetError());
+    std::vector<Uint8> buffer(static_cast<size_t>(rawLength) * std::max(1, cvt.len_mult));
+    std::memcpy(buffer.data(), raw, rawLength);
+    size_t bytes = rawLength;
+    if (needed > 0) {
+        cvt.buf = buffer.data();
+        cvt.len = static_cast<int>(rawLength);
+        if (SDL_ConvertAudio(&cvt) < 0)
+            throw AssetError(name, name + ": cannot convert the sound: " + SDL_GetError());
+        bytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    const int frames = static_cast<int>(bytes / sizeof(float) / static_cast<size_t>(channels));
+    if (frames <= 0) throw AssetError(name, name + ": the sound holds no samples");
+    auto clip = Create(std::move(name), frames, channels, spec.freq);
+    std::memcpy(clip->data_.data(), buffer.data(), clip->data_.size() * sizeof(float));
+    return clip;
+}
+
+} // namespace Engine

@@ -1,0 +1,5 @@
+#include "engine/input/InputTypes.h"
+
+namespace Engine {
+void RegisterInputTypes() {}
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+// A 2D RGBA texture from a PNG asset or from pixels in memory.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+class Texture2D {
+public:
+    Texture2D(int width, int height, std::vector<uint8_t> rgba); // top row first
+    // PNG (or any format stb_image reads) under assets/; throws AssetError.
+    static std::shared_ptr<Texture2D> Load(const std::string& assetPath);
+    static std::shared_ptr<Texture2D> White();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    void SetPixels(std::vector<uint8_t> rgba);
+    bool bilinear = true;
+    bool repeat = true;
+
+    void Bind(int unit);
+
+private:
+    int width_, height_;
+    std::vector<uint8_t> pixels_;
+    bool dirty_ = true;
+    Gl::Texture texture_;
+};
+
+} // namespace Engine

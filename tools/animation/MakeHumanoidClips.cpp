@@ -1,0 +1,364 @@
+// Writes the procedural clip set for the standard humanoid skeleton into assets/animation/clips/.
+//   make_humanoid_clips [output folder]
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/HumanBone.h"
+#include "engine/math/Math.h"
+
+using Engine::HumanBone;
+using Engine::Vector3;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+struct Pose {
+    std::vector<std::pair<HumanBone, Vector3>> euler; // local rotations in degrees
+    Vector3 hipsOffset{0};                            // added to the hips' rest position
+};
+
+struct Event {
+    const char* name;
+    float time;
+};
+
+struct ClipSpec {
+    const char* name;
+    float length;
+    bool loop;
+    float forwardSpeed; // root motion, m/s
+    float upHeight;     // root rise over the clip (climbing), m
+    std::vector<Event> events;
+    std::function<Pose(float phase)> pose;
+};
+
+float Wave(float phase, float cycles = 1, float shift = 0) {
+    return std::sin((phase * cycles + shift) * kTau);
+}
+
+// A gait: legs swing opposite, arms counter-swing, the body bobs twice per cycle.
+Pose Gait(float phase, float legSwing, float armSwing, float lean, float bob) {
+    float s = Wave(phase);
+    Pose p;
+    p.euler = {{HumanBone::Spine, {lean, 0, 0}},
+               {HumanBone::LeftUpperLeg, {-legSwing * s, 0, 0}},
+               {HumanBone::RightUpperLeg, {legSwing * s, 0, 0}},
+               {HumanBone::LeftLowerLeg, {legSwing * 0.8f * std::max(0.f, s), 0, 0}},
+               {HumanBone::RightLowerLeg, {legSwing * 0.8f * std::max(0.f, -s), 0, 0}},
+               {HumanBone::LeftUpperArm, {armSwing * s, 0, 70}},
+               {HumanBone::RightUpperArm, {-armSwing * s, 0, -70}},
+               {HumanBone::LeftLowerArm, {0, -20, 0}},
+               {HumanBone::RightLowerArm, {0, 20, 0}}};
+    p.hipsOffset = {0, -bob * (0.5f + 0.5f * Wave(phase, 2, 0.25f)), 0};
+    return p;
+}
+
+Pose ArmsDown(float breathe) {
+    Pose p;
+    p.euler = {{HumanBone::Chest, {breathe, 0, 0}},
+               {HumanBone::LeftUpperArm, {0, 0, 75}},
+               {HumanBone::RightUpperArm, {0, 0, -75}},
+               {HumanBone::LeftLowerArm, {0, -10, 0}},
+               {HumanBone::RightLowerArm, {0, 10, 0}}};
+    return p;
+}
+
+Pose Swing(float phase, float side) {
+    float t = std::sin(std::min(phase * 1.6f, 1.f) * Engine::Math::PI);
+    Pose p = ArmsDown(0);
+    p.euler.push_back({HumanBone::Chest, {0, side * 40 * t, 0}});
+    p.euler.push_back(
+        {side > 0 ? HumanBone::RightUpperArm : HumanBone::LeftUpperArm, {-90 * t, 0, -side * 20}});
+    p.euler.push_back(
+        {side > 0 ? HumanBone::RightLowerArm : HumanBone::LeftLowerArm, {0, side * 30 * (1 - t), 0}});
+    return p;
+}
+
+Pose Aim(float phase, float recoil) {
+    Pose p;
+    float kick = recoil * std::exp(-phase * 8.f);
+    p.euler = {{HumanBone::Chest, {-kick * 5, 0, 0}},
+               {HumanBone::RightUpperArm, {-80 - kick * 10, 10, -10}},
+               {HumanBone::RightLowerArm, {0, 10, 0}},
+               {HumanBone::LeftUpperArm, {-70, -30, 10}},
+               {HumanBone::LeftLowerArm, {0, -60, 0}}};
+    return p;
+}
+
+std::vector<ClipSpec> Specs() {
+    using HB = HumanBone;
+    return {
+        {"idle", 2.f, true, 0, 0, {}, [](float t) { return ArmsDown(2 * Wave(t)); }},
+        {"walk",
+         1.f,
+         true,
+         1.5f,
+         0,
+         {{"FootStep", 0.f}, {"FootStep", 0.5f}},
+         [](float t) { return Gait(t, 25, 20, 3, 0.03f); }},
+        {"run",
+         0.7f,
+         true,
+         4.f,
+         0,
+         {{"FootStep", 0.f}, {"FootStep", 0.5f}},
+         [](float t) { return Gait(t, 45, 40, 10, 0.06f); }},
+        {"sprint",
+         0.55f,
+         true,
+         7.f,
+         0,
+         {{"FootStep", 0.f}, {"FootStep", 0.5f}},
+         [](float t) { return Gait(t, 60, 55, 18, 0.08f); }},
+        {"jump",
+         0.6f,
+         false,
+         0,
+         0,
+         {},
+         [](float t) {
+             Pose p = ArmsDown(0);
+             p.euler.push_back({HB::LeftUpperLeg, {-40 * t, 0, 0}});
+             p.euler.push_back({HB::RightUpperLeg, {-20 * t, 0, 0}});
+             p.euler.push_back({HB::LeftLowerLeg, {70 * t, 0, 0}});
+             p.euler.push_back({HB::RightLowerLeg, {40 * t, 0, 0}});
+             return p;
+         }},
+        {"fall",
+         1.f,
+         true,
+         0,
+         0,
+         {},
+         [](float t) {
+             Pose p;
+             p.euler = {{HB::LeftUpperArm, {-20, 0, 40 + 10 * Wave(t)}},
+                        {HB::RightUpperArm, {-20, 0, -40 - 10 * Wave(t)}},
+                        {HB::LeftUpperLeg, {-20, 0, 0}},
+                        {HB::LeftLowerLeg, {35, 0, 0}}};
+             return p;
+         }},
+        {"land",
+         0.5f,
+         false,
+         0,
+         0,
+         {},
+         [](float t) {
+             float k = std::sin(t * Engine::Math::PI);
+             Pose p = ArmsDown(0);
+             p.euler.push_back({HB::LeftUpperLeg, {-50 * k, 0, 0}});
+             p.euler.push_back({HB::RightUpperLeg, {-50 * k, 0, 0}});
+             p.euler.push_back({HB::LeftLowerLeg, {90 * k, 0, 0}});
+             p.euler.push_back({HB::RightLowerLeg, {90 * k, 0, 0}});
+             p.hipsOffset = {0, -0.25f * k, 0};
+             return p;
+         }},
+        {"climb",
+         1.2f,
+         false,
+         0.4f,
+         1.5f,
+         {{"ClimbStart", 0.1f}, {"ClimbEnd", 0.9f}},
+         [](float t) {
+             Pose p;
+             float s = Wave(t, 2);
+             p.euler = {{HB::LeftUpperArm, {-150 + 30 * s, 0, 0}},
+                        {HB::RightUpperArm, {-150 - 30 * s, 0, 0}},
+                        {HB::LeftUpperLeg, {-60 * std::max(0.f, s), 0, 0}},
+                        {HB::RightUpperLeg, {-60 * std::max(0.f, -s), 0, 0}}};
+             return p;
+         }},
+        {"swim",
+         1.4f,
+         true,
+         1.2f,
+         0,
+         {},
+         [](float t) {
+             Pose p;
+             float s = Wave(t);
+             p.euler = {{HB::Spine, {60, 0, 0}},
+                        {HB::LeftUpperArm, {-120 * (0.5f + 0.5f * s), 0, 0}},
+                        {HB::RightUpperArm, {-120 * (0.5f - 0.5f * s), 0, 0}},
+                        {HB::LeftUpperLeg, {15 * Wave(t, 2), 0, 0}},
+                        {HB::RightUpperLeg, {-15 * Wave(t, 2), 0, 0}}};
+             return p;
+         }},
+        {"fly",
+         1.5f,
+         true,
+         0,
+         0,
+         {},
+         [](float t) {
+             Pose p;
+             p.euler = {{HB::Spine, {70, 0, 0}},
+                        {HB::RightUpperArm, {-170, 0, 0}},
+                        {HB::LeftUpperArm, {0, 0, 80}},
+                        {HB::LeftUpperLeg, {5 * Wave(t), 0, 0}},
+                        {HB::RightUpperLeg, {-5 * Wave(t), 0, 0}}};
+             return p;
+         }},
+        {"glide",
+         1.5f,
+         true,
+         0,
+         0,
+         {},
+         [](float t) {
+             Pose p;
+             p.euler = {{HB::Spine, {50, 0, 0}},
+                        {HB::LeftUpperArm, {0, 0, 10 + 3 * Wave(t)}},
+                        {HB::RightUpperArm, {0, 0, -10 - 3 * Wave(t)}}};
+             return p;
+         }},
+        {"aim", 1.f, true, 0, 0, {}, [](float) { return Aim(0, 0); }},
+        {"shoot", 0.3f, false, 0, 0, {{"Shoot", 0.05f}}, [](float t) { return Aim(t, 1); }},
+        {"melee_1", 0.6f, false, 0, 0, {{"Smash", 0.45f}}, [](float t) { return Swing(t, 1); }},
+        {"melee_2", 0.6f, false, 0, 0, {{"Smash", 0.45f}}, [](float t) { return Swing(t, -1); }},
+        {"melee_3",
+         0.8f,
+         false,
+         0.5f,
+         0,
+         {{"Smash", 0.55f}},
+         [](float t) {
+             Pose p = Swing(t, 1);
+             p.euler.push_back({HB::RightUpperLeg, {-80 * std::sin(t * Engine::Math::PI), 0, 0}});
+             return p;
+         }},
+        {"get_in_vehicle",
+         1.5f,
+         false,
+         0.6f,
+         0,
+         {{"StartTweak", 0.6f}},
+         [](float t) {
+             Pose p = ArmsDown(0);
+             p.euler.push_back({HB::LeftUpperLeg, {-90 * std::min(1.f, t * 1.5f), 0, 0}});
+             p.euler.push_back({HB::RightUpperLeg, {-90 * std::clamp(t * 1.5f - 0.3f, 0.f, 1.f), 0, 0}});
+             p.euler.push_back({HB::LeftLowerLeg, {90 * std::min(1.f, t * 1.5f), 0, 0}});
+             p.euler.push_back({HB::RightLowerLeg, {90 * std::clamp(t * 1.5f - 0.3f, 0.f, 1.f), 0, 0}});
+             p.hipsOffset = {0, -0.45f * std::min(1.f, t * 1.2f), 0};
+             return p;
+         }},
+        {"get_out_vehicle",
+         1.2f,
+         false,
+         -0.6f,
+         0,
+         {{"ExitAnimStart", 0.05f}, {"ExitAnimEnd", 0.95f}},
+         [](float t) {
+             float k = 1 - t;
+             Pose p = ArmsDown(0);
+             p.euler.push_back({HB::LeftUpperLeg, {-90 * k, 0, 0}});
+             p.euler.push_back({HB::RightUpperLeg, {-90 * k, 0, 0}});
+             p.euler.push_back({HB::LeftLowerLeg, {90 * k, 0, 0}});
+             p.euler.push_back({HB::RightLowerLeg, {90 * k, 0, 0}});
+             p.hipsOffset = {0, -0.45f * k, 0};
+             return p;
+         }},
+        {"death",
+         1.2f,
+         false,
+         -0.3f,
+         0,
+         {},
+         [](float t) {
+             float k = std::min(1.f, t * 1.3f);
+             Pose p;
+             p.euler = {{HB::Spine, {-80 * k, 0, 0}},
+                        {HB::LeftUpperArm, {0, 0, 30}},
+                        {HB::RightUpperArm, {0, 0, -30}}};
+             p.hipsOffset = {0, -0.8f * k, 0};
+             return p;
+         }},
+        {"get_up",
+         1.6f,
+         false,
+         0,
+         0,
+         {},
+         [](float t) {
+             float k = 1 - t;
+             Pose p = ArmsDown(0);
+             p.euler.push_back({HB::Spine, {80 * k, 0, 0}});
+             p.euler.push_back({HB::LeftUpperLeg, {-100 * k, 0, 0}});
+             p.euler.push_back({HB::LeftLowerLeg, {120 * k, 0, 0}});
+             p.hipsOffset = {0, -0.7f * k, 0};
+             return p;
+         }},
+    };
+}
+
+float Round(float v) {
+    return std::round(v * 1e5f) / 1e5f;
+}
+
+Json MakeClip(const ClipSpec& spec) {
+    const int keys = spec.loop ? 16 : 12;
+    std::vector<HumanBone> bones;
+    for (float s = 0; s <= 1.f; s += 0.5f)
+        for (auto& [bone, e] : spec.pose(s).euler)
+            if (std::find(bones.begin(), bones.end(), bone) == bones.end()) bones.push_back(bone);
+    Json curves = Json::array();
+    for (HumanBone bone : bones) {
+        Json rot = Json::array();
+        for (int k = 0; k <= keys; ++k) {
+            float phase = static_cast<float>(k) / keys;
+            Vector3 euler(0);
+            for (auto& [b, e] : spec.pose(spec.loop && k == keys ? 0.f : phase).euler)
+                if (b == bone) euler += e;
+            Engine::Quaternion q = Engine::Math::Euler(euler);
+            rot.push_back({Round(phase * spec.length), Round(q.x), Round(q.y), Round(q.z), Round(q.w)});
+        }
+        curves.push_back({{"path", Engine::HumanoidBonePath(bone)}, {"rotation", rot}});
+    }
+    Json hips = Json::array();
+    for (int k = 0; k <= keys; ++k) {
+        float phase = static_cast<float>(k) / keys;
+        Vector3 p = Vector3(0, 0.95f, 0) + spec.pose(spec.loop && k == keys ? 0.f : phase).hipsOffset;
+        hips.push_back({Round(phase * spec.length), Round(p.x), Round(p.y), Round(p.z)});
+    }
+    curves.push_back({{"path", "Hips"}, {"position", hips}});
+    Json clip = {{"name", spec.name}, {"length", spec.length}, {"loop", spec.loop}, {"curves", curves}};
+    if (spec.forwardSpeed != 0 || spec.upHeight != 0) {
+        clip["rootMotion"] = {{"position", Json::array({{0, 0, 0, 0},
+                                                        {spec.length, 0, spec.upHeight,
+                                                         Round(spec.forwardSpeed * spec.length)}})}};
+    }
+    Json events = Json::array();
+    for (const Event& e : spec.events)
+        events.push_back({{"name", e.name}, {"time", e.time}});
+    if (!events.empty()) clip["events"] = events;
+    return clip;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out =
+        argc > 1 ? argv[1] : std::filesystem::path(VANTAGE_ASSETS_DIR) / "animation/clips";
+    std::filesystem::create_directories(out);
+    for (const ClipSpec& spec : Specs()) {
+        std::ofstream f(out / (std::string(spec.name) + ".json"));
+        f << MakeClip(spec).dump(1) << "\n";
+        if (!f) {
+            std::fprintf(stderr, "could not write %s\n", spec.name);
+            return 1;
+        }
+    }
+    std::printf("wrote %zu clips to %s\n", Specs().size(), out.string().c_str());
+    return 0;
+}

@@ -1,0 +1,166 @@
+// Writes the procedural sounds the game uses where no recording exists, as small mono 16-bit WAVs
+// (22050 Hz) into assets/audio/. Run by hand after a change; the output is committed:
+//   g++ -std=c++20 -O2 tools/audio/GenerateSounds.cpp -o /tmp/generate-sounds && /tmp/generate-sounds
+//   assets/audio
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr double kPi = 3.14159265358979323846;
+
+// Same output on every machine: a fixed generator, not std::random's distributions.
+class Noise {
+public:
+    explicit Noise(uint32_t seed) : state_(seed) {}
+    double Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    }
+
+private:
+    uint32_t state_;
+};
+
+// One-pole low-pass, cutoff in Hz.
+class LowPass {
+public:
+    double Run(double x, double cutoff) {
+        const double a = 1.0 - std::exp(-2.0 * kPi * cutoff / kRate);
+        y_ += a * (x - y_);
+        return y_;
+    }
+
+private:
+    double y_ = 0.0;
+};
+
+using Samples = std::vector<double>;
+
+Samples Make(double seconds, const std::function<double(double t, int i)>& fn) {
+    Samples s(static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = fn(static_cast<double>(i) / kRate, static_cast<int>(i));
+    return s;
+}
+
+void Normalize(Samples& s, double peak) {
+    double m = 0;
+    for (double v : s)
+        m = std::max(m, std::fabs(v));
+    if (m > 0)
+        for (double& v : s)
+            v *= peak / m;
+}
+
+bool WriteWav(const std::string& path, const Samples& s) {
+    std::ofstream f(path, std::ios::binary);
+    if (!f) return false;
+    auto u32 = [&f](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&f](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
+    f.write("RIFF", 4);
+    u32(36 + dataBytes);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(dataBytes);
+    for (double v : s)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767))));
+    return static_cast<bool>(f);
+}
+
+Samples Footstep() {
+    Noise n(7);
+    LowPass lp;
+    return Make(0.14, [&](double t, int) {
+        return lp.Run(n.Next(), 900) * std::exp(-t * 40) +
+               std::sin(2 * kPi * 70 * t) * std::exp(-t * 60) * 0.5;
+    });
+}
+
+Samples Splash() {
+    Noise n(11);
+    LowPass lp;
+    return Make(0.7, [&](double t, int) {
+        const double attack = std::min(1.0, t / 0.02);
+        return lp.Run(n.Next(), 4000 * std::exp(-t * 3) + 300) * attack * std::exp(-t * 5);
+    });
+}
+
+Samples Explosion() {
+    Noise n(23);
+    LowPass lp, lp2;
+    return Make(1.3, [&](double t, int) {
+        const double rumble = lp2.Run(lp.Run(n.Next(), 600 * std::exp(-t * 2) + 80), 400);
+        const double thump = std::sin(2 * kPi * (45 - 20 * t) * t) * std::exp(-t * 6);
+        return (rumble * 3 + thump) * std::exp(-t * 2.5);
+    });
+}
+
+Samples Click() {
+    return Make(0.03, [](double t, int) { return std::sin(2 * kPi * 2200 * t) * std::exp(-t * 180); });
+}
+
+// Whole cycles of every partial fit in the clip, so it loops without a seam.
+Samples EngineHum() {
+    return Make(1.0, [](double t, int) {
+        const double wobble = 1.0 + 0.2 * std::sin(2 * kPi * 6 * t);
+        return (std::sin(2 * kPi * 55 * t) + 0.5 * std::sin(2 * kPi * 110 * t) +
+                0.3 * std::sin(2 * kPi * 165 * t) + 0.15 * std::sin(2 * kPi * 330 * t)) *
+               wobble;
+    });
+}
+
+Samples MusicLoop() {
+    // One bar of eighth notes at 120 beats a minute over a held bass note.
+    const double notes[] = {220.0, 277.18, 329.63, 440.0, 329.63, 277.18, 246.94, 293.66};
+    const double step = 0.25;
+    return Make(2.0, [&](double t, int) {
+        const int k = static_cast<int>(t / step);
+        const double local = t - k * step;
+        const double f = notes[k % 8];
+        const double env = std::min(1.0, local / 0.01) * std::exp(-local * 8);
+        const double lead = (std::sin(2 * kPi * f * t) + 0.3 * std::sin(4 * kPi * f * t)) * env;
+        const double bass = std::sin(2 * kPi * 55 * t) * 0.6;
+        return lead + bass;
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string dir = argc > 1 ? argv[1] : "assets/audio";
+    struct Sound {
+        const char* name;
+        Samples (*make)();
+        double peak;
+    } sounds[] = {{"footstep", Footstep, 0.7},    {"splash", Splash, 0.8},
+                  {"explosion", Explosion, 0.95}, {"click", Click, 0.6},
+                  {"engine_hum", EngineHum, 0.6}, {"music_loop", MusicLoop, 0.5}};
+    for (const Sound& s : sounds) {
+        Samples samples = s.make();
+        Normalize(samples, s.peak);
+        const std::string path = dir + "/" + s.name + ".wav";
+        if (!WriteWav(path, samples)) {
+            std::cerr << "cannot write " << path << "\n";
+            return 1;
+        }
+        std::cout << path << ": " << samples.size() << " samples\n";
+    }
+    return 0;
+}
