@@ -81,23 +81,21 @@ int RunGame(const Options& options) {
         input.Update(runtime.clock().time());
     };
 
-    if (options.headless) {
-        for (int i = 0; i < options.frames && !runtime.quitRequested(); ++i) {
-            runtime.Step(options.frameSeconds);
-            if (i + 1 == options.frames && !options.screenshot.empty())
-                Engine::ScreenCapture::WriteDisplayPng(*display, options.screenshot);
-            display->Present();
-        }
-    } else {
-        uint64_t last = SDL_GetPerformanceCounter();
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        while (!runtime.quitRequested()) {
+    // Headless frames have the fixed length; a window follows the real clock.
+    const bool counted = options.headless || options.framesGiven;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int i = 0; !runtime.quitRequested() && (!counted || i < options.frames); ++i) {
+        float dt = options.frameSeconds;
+        if (!options.headless) {
             uint64_t now = SDL_GetPerformanceCounter();
-            float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+            dt = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
-            runtime.Step(dt);
-            display->Present();
         }
+        runtime.Step(dt);
+        if (counted && i + 1 == options.frames && !options.screenshot.empty())
+            Engine::ScreenCapture::WriteDisplayPng(*display, options.screenshot);
+        display->Present();
     }
     runtime.SendApplicationQuit();
     runtime.beforeFrame = nullptr;

@@ -35,6 +35,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.frames = n;
+            out.framesGiven = true;
         } else if (a == "--frame-seconds") {
             if (!value(v)) return false;
             char* end = nullptr;

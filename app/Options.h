@@ -7,6 +7,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     int frames = 600;
+    bool framesGiven = false; // a windowed run plays until quit unless a frame count is given
     float frameSeconds = 1.f / 60.f;
     std::string scene;
     std::string profileFolder;

@@ -53,7 +53,10 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
 
 void Scene::AddRoot(SceneObject* o) { roots_.push_back(o); }
 
-void Scene::RemoveRoot(SceneObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+void Scene::RemoveRoot(SceneObject* o) {
+    auto it = std::find(roots_.rbegin(), roots_.rend(), o);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
+}
 
 int Scene::RootIndex(const SceneObject& o) const {
     auto it = std::find(roots_.begin(), roots_.end(), &o);

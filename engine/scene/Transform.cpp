@@ -129,7 +129,9 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    // From the back: pools take and give back their newest children first.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
