@@ -1,9 +1,11 @@
 #include "app/ProjectSettings.h"
 
+#include "core/startup/StartupTypes.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Layers.h"
+#include "ui/FrontEndTypes.h"
 
 namespace Vantage {
 
@@ -22,6 +24,10 @@ ProjectSettings LoadProjectSettings() {
     return s;
 }
 
-void RegisterAllTypes() { Engine::RegisterEngineTypes(); }
+void RegisterAllTypes() {
+    Engine::RegisterEngineTypes();
+    Game::RegisterStartupTypes();
+    Game::RegisterFrontEndTypes();
+}
 
 } // namespace Vantage

@@ -1,0 +1,21 @@
+// Sanitized builds only: the Mesa software driver keeps a few one-time allocations until exit. Keep it
+// loaded (so reports can name it) and tell LeakSanitizer to ignore what it holds; our own leaks still fail.
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+
+#include <initializer_list>
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libglapi.so\nleak:libLLVM\n";
+}
+
+namespace {
+struct KeepGlDriverLoaded {
+    KeepGlDriverLoaded() {
+        for (const char* lib :
+             {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+    }
+} keepGlDriverLoaded;
+} // namespace
+#endif
