@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/ProjectSettings.h"
+#include "core/tools/ToolsPanel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/persist/Paths.h"
@@ -65,7 +66,10 @@ int RunGame(const Options& options) {
     // Both draw over the 3D scene and must go before it.
     auto canvas = std::make_unique<Engine::CanvasRenderer>(scene);
     std::unique_ptr<Engine::DebugGui> debugGui;
-    if (!options.headless) debugGui = std::make_unique<Engine::DebugGui>(scene, *display);
+    if (!options.headless) {
+        debugGui = std::make_unique<Engine::DebugGui>(scene, *display);
+        Game::RegisterToolsPanel(*debugGui);
+    }
 
     std::string sceneName = options.scene.empty() ? project.startScene : options.scene;
     if (!runtime.scenes().LoadSceneNow(sceneName)) return 1;

@@ -1,11 +1,24 @@
 #include "app/ProjectSettings.h"
 
+#include "camera/CameraConfigTypes.h"
+#include "character/body/BodyTypes.h"
+#include "character/body/HumanTypes.h"
+#include "core/audio/AudioGameTypes.h"
+#include "core/bridge/BridgeTypes.h"
+#include "core/pool/PoolTypes.h"
+#include "core/profile/ProfileTypes.h"
+#include "core/quality/QualityTypes.h"
+#include "core/sectors/SectorTypes.h"
 #include "core/startup/StartupTypes.h"
+#include "core/tools/ToolTypes.h"
+#include "core/utils/UtilityTypes.h"
+#include "ui/FrontEndTypes.h"
+#include "ui/marks/MarkTypes.h"
+
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Layers.h"
-#include "ui/FrontEndTypes.h"
 
 namespace Vantage {
 
@@ -26,8 +39,20 @@ ProjectSettings LoadProjectSettings() {
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
+    Game::RegisterProfileTypes();
+    Game::RegisterPoolTypes();
+    Game::RegisterUtilityTypes();
+    Game::RegisterSectorTypes();
+    Game::RegisterAudioGameTypes();
+    Game::RegisterQualityTypes();
+    Game::RegisterBridgeTypes();
+    Game::RegisterToolTypes();
     Game::RegisterStartupTypes();
+    Game::RegisterBodyTypes();
+    Game::RegisterHumanTypes();
+    Game::RegisterCameraConfigTypes();
     Game::RegisterFrontEndTypes();
+    Game::RegisterMarkTypes();
 }
 
 } // namespace Vantage

@@ -1,4 +1,5 @@
-// A city block: 2,000 static boxes, 200 moving bodies; the step and a batch of 10,000 raycasts.
+// A city block: 2,000 static boxes, 200 moving bodies; the step, batches of rays and sweeps, and what
+// keeping the query index current costs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,15 +47,15 @@ struct City {
     }
 };
 
-void BM_StepCityBlock(benchmark::State& state) {
-    City city;
+// One step, kicking the movers now and then so nothing falls asleep.
+struct Stepper {
+    City& city;
     PhysicsWorld& world = city.scene.System<PhysicsWorld>();
-    std::mt19937 rng(3);
-    std::uniform_real_distribution<float> u(-1, 1);
-    auto movers = city.scene.FindObjectsOfType<Rigidbody>();
+    std::vector<Rigidbody*> movers = city.scene.FindObjectsOfType<Rigidbody>();
+    std::mt19937 rng{3};
     int n = 0;
-    for (auto _ : state) {
-        // Keep them moving so nothing falls asleep.
+    void operator()() {
+        std::uniform_real_distribution<float> u(-1, 1);
         if (++n % 25 == 0)
             for (Rigidbody* rb : movers)
                 rb->AddForce({u(rng) * 5, 0, u(rng) * 5}, ForceMode::VelocityChange);
@@ -62,19 +63,32 @@ void BM_StepCityBlock(benchmark::State& state) {
         world.PhysicsStep(0.02f);
         city.clock.EndPhysicsStep();
     }
+};
+
+void BM_StepCityBlock(benchmark::State& state) {
+    City city;
+    Stepper step{city};
+    for (auto _ : state)
+        step();
 }
 BENCHMARK(BM_StepCityBlock)->Unit(benchmark::kMillisecond);
 
-void BM_TenThousandRaycasts(benchmark::State& state) {
-    City city;
+// Rays from street level towards random points, as aiming and line-of-sight checks cast them.
+std::vector<std::pair<Vector3, Vector3>> StreetRays(int n) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> u(-450, 450);
     std::vector<std::pair<Vector3, Vector3>> rays;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < n; ++i) {
         Vector3 from(u(rng), 1.5f, u(rng));
         Vector3 to(u(rng), 0.5f, u(rng));
         rays.push_back({from, Math::Normalized(to - from)});
     }
+    return rays;
+}
+
+void BM_TenThousandRaycasts(benchmark::State& state) {
+    City city;
+    auto rays = StreetRays(10000);
     int hits = 0;
     for (auto _ : state) {
         for (auto& [from, dir] : rays) {
@@ -85,5 +99,68 @@ void BM_TenThousandRaycasts(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_TenThousandRaycasts)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandSphereCasts(benchmark::State& state) {
+    City city;
+    auto rays = StreetRays(1000);
+    int hits = 0;
+    for (auto _ : state) {
+        for (auto& [from, dir] : rays) {
+            RaycastHit hit;
+            hits += Physics::SphereCast(from, 0.3f, dir, hit, 100.f);
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_ThousandSphereCasts)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandRaycastAll(benchmark::State& state) {
+    City city;
+    auto rays = StreetRays(1000);
+    std::vector<RaycastHit> hits;
+    hits.reserve(64);
+    size_t n = 0;
+    for (auto _ : state) {
+        for (auto& [from, dir] : rays) {
+            Physics::RaycastAll(from, dir, hits, 100.f);
+            n += hits.size();
+        }
+    }
+    benchmark::DoNotOptimize(n);
+}
+BENCHMARK(BM_ThousandRaycastAll)->Unit(benchmark::kMillisecond);
+
+// A step, then the first ray of the frame: the step plus rebuilding the tree of moving bodies.
+void BM_StepThenOneRaycast(benchmark::State& state) {
+    City city;
+    Stepper step{city};
+    int hits = 0;
+    for (auto _ : state) {
+        step();
+        RaycastHit hit;
+        hits += Physics::Raycast({0, 1.5f, 0}, {1, 0, 0}, hit, 100.f);
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_StepThenOneRaycast)->Unit(benchmark::kMillisecond);
+
+// As above with one building moved each step, so the static tree is rebuilt too.
+void BM_MoveAStaticStepThenOneRaycast(benchmark::State& state) {
+    City city;
+    Stepper step{city};
+    Transform* building = nullptr;
+    int seen = 0;
+    for (BoxCollider* box : city.scene.FindObjectsOfType<BoxCollider>())
+        if (!box->attachedRigidbody() && ++seen == 100) building = &box->transform();
+    int hits = 0, n = 0;
+    for (auto _ : state) {
+        building->SetPosition(building->position() + Vector3(0, 0, ++n % 2 ? 0.1f : -0.1f));
+        step();
+        RaycastHit hit;
+        hits += Physics::Raycast({0, 1.5f, 0}, {1, 0, 0}, hit, 100.f);
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_MoveAStaticStepThenOneRaycast)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -159,18 +159,18 @@ void Animator::Bind() {
         stateOffset_.push_back(static_cast<int>(behaviours_.size()));
         for (const AnimatorStateDef& s : def.states) {
             std::vector<std::unique_ptr<AnimatorStateBehaviour>> list;
-            for (const BehaviourSpec& spec : s.behaviours) {
+            for (const BehaviourSpec& entry : s.behaviours) {
                 std::unique_ptr<AnimatorStateBehaviour> b;
                 try {
-                    b = StateBehaviourRegistry::Create(spec.type, spec.fields);
+                    b = StateBehaviourRegistry::Create(entry.type, entry.fields);
                 } catch (const std::exception& e) {
-                    Log::Error(c.source + ": state '" + s.fullPath + "': behaviour '" + spec.type +
+                    Log::Error(c.source + ": state '" + s.fullPath + "': behaviour '" + entry.type +
                                    "': " + e.what(),
                                gameObject().name());
                 }
-                if (!b && !StateBehaviourRegistry::Has(spec.type))
+                if (!b && !StateBehaviourRegistry::Has(entry.type))
                     Log::Error(c.source + ": state '" + s.fullPath + "': no state behaviour type '" +
-                                   spec.type + "'",
+                                   entry.type + "'",
                                gameObject().name());
                 if (b) list.push_back(std::move(b));
             }

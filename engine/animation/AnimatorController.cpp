@@ -222,14 +222,14 @@ struct Loader {
                 Reader b = s.At("behaviours");
                 for (size_t k = 0; k < b.Size(); ++k) {
                     Reader one = b.At(k);
-                    BehaviourSpec spec;
+                    BehaviourSpec entry;
                     if (one.IsString()) {
-                        spec.type = one.AsString();
+                        entry.type = one.AsString();
                     } else {
-                        spec.type = one.String("type");
-                        if (one.Has("fields")) spec.fields = one.At("fields").json();
+                        entry.type = one.String("type");
+                        if (one.Has("fields")) entry.fields = one.At("fields").json();
                     }
-                    st.behaviours.push_back(std::move(spec));
+                    st.behaviours.push_back(std::move(entry));
                 }
             }
             layer.states.push_back(std::move(st));

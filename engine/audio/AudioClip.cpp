@@ -37,18 +37,18 @@ size_t AudioClip::GetData(std::span<float> out, int offsetSamples) const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* raw = nullptr;
     Uint32 rawLength = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &raw, &rawLength))
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &raw, &rawLength))
         throw AssetError(name, name + ": cannot read the sound: " + SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
 
-    const int channels = std::min<int>(spec.channels, 2);
+    const int channels = std::min<int>(wavFormat.channels, 2);
     SDL_AudioCVT cvt;
     // Same rate and channels; only the sample format changes (channels beyond two are mixed by SDL).
-    int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                   static_cast<Uint8>(channels), spec.freq);
+    int needed = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                                   static_cast<Uint8>(channels), wavFormat.freq);
     if (needed < 0) throw AssetError(name, name + ": unsupported sound format: " + SDL_GetError());
     std::vector<Uint8> buffer(static_cast<size_t>(rawLength) * std::max(1, cvt.len_mult));
     std::memcpy(buffer.data(), raw, rawLength);
@@ -62,7 +62,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
     }
     const int frames = static_cast<int>(bytes / sizeof(float) / static_cast<size_t>(channels));
     if (frames <= 0) throw AssetError(name, name + ": the sound holds no samples");
-    auto clip = Create(std::move(name), frames, channels, spec.freq);
+    auto clip = Create(std::move(name), frames, channels, wavFormat.freq);
     std::memcpy(clip->data_.data(), buffer.data(), clip->data_.size() * sizeof(float));
     return clip;
 }

@@ -184,7 +184,10 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     for (Collider* c : carried)
         EndPairsOf(*c);
     rb.colliders_.clear();
-    if (rb.inWorld_) bt_->world.removeRigidBody(rb.body_.get());
+    if (rb.inWorld_) {
+        bt_->index.Touched(*rb.body_);
+        bt_->world.removeRigidBody(rb.body_.get());
+    }
     rb.inWorld_ = false;
     // Remember the motion so re-enabling continues it.
     rb.pendingVelocity_ = FromBt(rb.body_->getLinearVelocity());
@@ -263,6 +266,7 @@ void PhysicsWorld::ResolveSubtree(SceneObject& root) {
 
 void PhysicsWorld::AddObject(btCollisionObject& o, int layer) {
     o.setUserIndex2(layer);
+    bt_->index.Touched(o);
     if (auto* body = btRigidBody::upcast(&o))
         bt_->world.addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     else
@@ -270,6 +274,7 @@ void PhysicsWorld::AddObject(btCollisionObject& o, int layer) {
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject& o) {
+    bt_->index.Touched(o);
     if (auto* body = btRigidBody::upcast(&o))
         bt_->world.removeRigidBody(body);
     else
@@ -360,7 +365,10 @@ void PhysicsWorld::CreateBody(Rigidbody& rb) {
 
 void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     btRigidBody& b = *rb.body_;
-    if (rb.inWorld_) bt_->world.removeRigidBody(&b);
+    if (rb.inWorld_) {
+        bt_->index.Touched(b);
+        bt_->world.removeRigidBody(&b);
+    }
     rb.inWorld_ = false;
     Transform& t = rb.transform();
     btTransform pose = Pose(t.TransformPoint(rb.centerOfMass), t.rotation());
@@ -400,7 +408,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         rb.syncedCom_ = rb.centerOfMass;
     }
     bool structural = rb.isKinematic != rb.syncedKinematic_ || rb.gameObject().layer() != rb.syncedLayer_;
-    if (structural && rb.inWorld_) bt_->world.removeRigidBody(&b);
+    if (structural && rb.inWorld_) {
+        bt_->index.Touched(b);
+        bt_->world.removeRigidBody(&b);
+    }
     if (rb.mass != rb.syncedMass_ || rb.isKinematic != rb.syncedKinematic_) {
         int flags = b.getCollisionFlags() &
                     ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -478,7 +489,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
             b.setInterpolationWorldTransform(pose);
             b.activate(true);
         }
-        if (rb.inWorld_ && !structural) bt_->world.updateSingleAabb(&b);
+        if (rb.inWorld_ && !structural) {
+            bt_->world.updateSingleAabb(&b);
+            bt_->index.Moved(b);
+        }
         rb.syncedPose_ = m;
     }
     if (structural && rb.inWorld_) {
@@ -500,6 +514,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
             if (c.object_ && !reshape) {
                 c.object_->setWorldTransform(Pose(c.shapePosition(), c.shapeRotation()));
                 bt_->world.updateSingleAabb(c.object_.get());
+                bt_->index.Moved(*c.object_);
             }
         }
     }
@@ -591,6 +606,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
         rb->stepAngular_ = FromBt(rb->body_->getAngularVelocity());
     }
     bt_->world.stepSimulation(dt, 0, dt);
+    bt_->index.MoversMoved();
     WriteBack();
     if (!joints_.empty()) {
         // Break handlers may disable other joints.

@@ -116,6 +116,8 @@ private:
     void Deliver(int kind, Collider& self, Collider& other, const Collision* collision);
     void SortBodies();
     static Vector3 StepVelocity(const Collider& c, const Vector3& p);
+    // Pending colliders in, and the query index up to date.
+    void PrepareQueries();
     template <class Callback>
     bool Sweep(const btCollisionShape& shape, const Vector3& from, const Quaternion& rot,
                const Vector3& direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryIndex.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ struct PhysicsWorld::Bullet {
     Filter filter;
     std::vector<const btCollisionObject*> candidates; // overlap query scratch
     std::vector<RaycastHit> hits;                     // raycast scratch
+    QueryIndex index;                                 // rays and sweeps
 };
 
 struct PhysicsWorld::Touch {

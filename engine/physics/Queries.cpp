@@ -1,4 +1,5 @@
-// Raycasts, sweeps and overlaps against the physics world, through Bullet's broadphase.
+// Raycasts, sweeps and overlaps against the physics world. Rays and sweeps walk our own index so
+// they stop at the nearest hit; overlaps go through Bullet's broadphase.
 #include <algorithm>
 
 #include "engine/physics/BulletConvert.h"
@@ -132,6 +133,33 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+// What Bullet's rayTest does per broadphase candidate, over our index instead.
+void CastRay(const QueryIndex& index, btCollisionWorld::RayResultCallback& cb, const btVector3& from,
+             const btVector3& to) {
+    const btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+    index.Cast(
+        from, to - from, {}, [&] { return cb.m_closestHitFraction; },
+        [&](btCollisionObject& o) {
+            if (cb.needsCollision(o.getBroadphaseHandle()))
+                btCollisionWorld::rayTestSingle(a, b, &o, o.getCollisionShape(), o.getWorldTransform(), cb);
+        });
+}
+
+// Likewise for convexSweepTest: the segment is grown by the cast shape's box.
+void CastShape(const QueryIndex& index, btCollisionWorld::ConvexResultCallback& cb,
+               const btConvexShape& shape, const btTransform& from, const btTransform& to) {
+    btVector3 lo, hi;
+    shape.getAabb(btTransform(from.getBasis()), lo, hi);
+    AabbTree::Box grow{FromBt(lo), FromBt(hi)};
+    index.Cast(
+        from.getOrigin(), to.getOrigin() - from.getOrigin(), grow, [&] { return cb.m_closestHitFraction; },
+        [&](btCollisionObject& o) {
+            if (cb.needsCollision(o.getBroadphaseHandle()))
+                btCollisionWorld::objectQuerySingle(&shape, from, to, &o, o.getCollisionShape(),
+                                                    o.getWorldTransform(), cb, 0.f);
+        });
+}
+
 struct AabbCandidates : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*>& out;
     explicit AabbCandidates(std::vector<const btCollisionObject*>& o) : out(o) {}
@@ -171,18 +199,23 @@ bool PhysicsWorld::Accepts(const Collider& c, uint32_t layerMask, QTI triggers) 
     return triggers == QTI::Collide || (triggers == QTI::UseGlobal && Physics::queriesHitTriggers);
 }
 
+void PhysicsWorld::PrepareQueries() {
+    while (!pendingColliders_.empty())
+        Sync();
+    bt_->index.Refresh(bt_->world.getCollisionObjectArray());
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, uint32_t layerMask, QTI triggers) {
     Vector3 dir = Math::Normalized(direction);
     if (dir == Vector3(0) || !(maxDistance > 0)) return false;
-    while (!pendingColliders_.empty())
-        Sync();
+    PrepareQueries();
     float reach = Reach(maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
     RaycastHit best;
     RayCollector cb(*this, layerMask, triggers, from, to, reach);
     cb.nearest = &best;
-    bt_->world.rayTest(from, to, cb);
+    CastRay(bt_->index, cb, from, to);
     if (!cb.hasHit()) return false;
     hit = best;
     return true;
@@ -193,13 +226,12 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, s
     hits.clear();
     Vector3 dir = Math::Normalized(direction);
     if (dir == Vector3(0) || !(maxDistance > 0)) return;
-    while (!pendingColliders_.empty())
-        Sync();
+    PrepareQueries();
     float reach = Reach(maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
     RayCollector cb(*this, layerMask, triggers, from, to, reach);
     cb.all = &hits;
-    bt_->world.rayTest(from, to, cb);
+    CastRay(bt_->index, cb, from, to);
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
@@ -225,13 +257,12 @@ bool PhysicsWorld::Sweep(const btCollisionShape& shape, const Vector3& from, con
                          QTI triggers) {
     Vector3 dir = Math::Normalized(direction);
     if (dir == Vector3(0) || !(maxDistance > 0)) return false;
-    while (!pendingColliders_.empty())
-        Sync();
+    PrepareQueries();
     float reach = Reach(maxDistance);
     RaycastHit best;
     Callback cb(*this, layerMask, triggers, reach, &best);
-    bt_->world.convexSweepTest(static_cast<const btConvexShape*>(&shape), Pose(from, rot),
-                               Pose(from + dir * reach, rot), cb);
+    CastShape(bt_->index, cb, static_cast<const btConvexShape&>(shape), Pose(from, rot),
+              Pose(from + dir * reach, rot));
     if (!cb.found) return false;
     hit = best;
     return true;

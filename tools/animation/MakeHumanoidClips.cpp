@@ -306,11 +306,11 @@ float Round(float v) {
     return std::round(v * 1e5f) / 1e5f;
 }
 
-Json MakeClip(const ClipSpec& spec) {
-    const int keys = spec.loop ? 16 : 12;
+Json MakeClip(const ClipSpec& shape) {
+    const int keys = shape.loop ? 16 : 12;
     std::vector<HumanBone> bones;
     for (float s = 0; s <= 1.f; s += 0.5f)
-        for (auto& [bone, e] : spec.pose(s).euler)
+        for (auto& [bone, e] : shape.pose(s).euler)
             if (std::find(bones.begin(), bones.end(), bone) == bones.end()) bones.push_back(bone);
     Json curves = Json::array();
     for (HumanBone bone : bones) {
@@ -318,31 +318,31 @@ Json MakeClip(const ClipSpec& spec) {
         for (int k = 0; k <= keys; ++k) {
             float phase = static_cast<float>(k) / keys;
             Vector3 euler(0);
-            for (auto& [b, e] : spec.pose(spec.loop && k == keys ? 0.f : phase).euler)
+            for (auto& [b, e] : shape.pose(shape.loop && k == keys ? 0.f : phase).euler)
                 if (b == bone) euler += e;
             Engine::Quaternion q = Engine::Math::Euler(euler);
-            rot.push_back({Round(phase * spec.length), Round(q.x), Round(q.y), Round(q.z), Round(q.w)});
+            rot.push_back({Round(phase * shape.length), Round(q.x), Round(q.y), Round(q.z), Round(q.w)});
         }
         curves.push_back({{"path", Engine::HumanoidBonePath(bone)}, {"rotation", rot}});
     }
     Json hips = Json::array();
     for (int k = 0; k <= keys; ++k) {
         float phase = static_cast<float>(k) / keys;
-        Vector3 p = Vector3(0, 0.95f, 0) + spec.pose(spec.loop && k == keys ? 0.f : phase).hipsOffset;
-        hips.push_back({Round(phase * spec.length), Round(p.x), Round(p.y), Round(p.z)});
+        Vector3 p = Vector3(0, 0.95f, 0) + shape.pose(shape.loop && k == keys ? 0.f : phase).hipsOffset;
+        hips.push_back({Round(phase * shape.length), Round(p.x), Round(p.y), Round(p.z)});
     }
     curves.push_back({{"path", "Hips"}, {"position", hips}});
-    Json clip = {{"name", spec.name}, {"length", spec.length}, {"loop", spec.loop}, {"curves", curves}};
-    if (spec.forwardSpeed != 0 || spec.upHeight != 0) {
-        clip["rootMotion"] = {{"position", Json::array({{0, 0, 0, 0},
-                                                        {spec.length, 0, spec.upHeight,
-                                                         Round(spec.forwardSpeed * spec.length)}})}};
+    Json out = {{"name", shape.name}, {"length", shape.length}, {"loop", shape.loop}, {"curves", curves}};
+    if (shape.forwardSpeed != 0 || shape.upHeight != 0) {
+        out["rootMotion"] = {{"position", Json::array({{0, 0, 0, 0},
+                                                        {shape.length, 0, shape.upHeight,
+                                                         Round(shape.forwardSpeed * shape.length)}})}};
     }
     Json events = Json::array();
-    for (const Event& e : spec.events)
+    for (const Event& e : shape.events)
         events.push_back({{"name", e.name}, {"time", e.time}});
-    if (!events.empty()) clip["events"] = events;
-    return clip;
+    if (!events.empty()) out["events"] = events;
+    return out;
 }
 
 } // namespace
@@ -351,11 +351,11 @@ int main(int argc, char** argv) {
     std::filesystem::path out =
         argc > 1 ? argv[1] : std::filesystem::path(VANTAGE_ASSETS_DIR) / "animation/clips";
     std::filesystem::create_directories(out);
-    for (const ClipSpec& spec : Specs()) {
-        std::ofstream f(out / (std::string(spec.name) + ".json"));
-        f << MakeClip(spec).dump(1) << "\n";
+    for (const ClipSpec& shape : Specs()) {
+        std::ofstream f(out / (std::string(shape.name) + ".json"));
+        f << MakeClip(shape).dump(1) << "\n";
         if (!f) {
-            std::fprintf(stderr, "could not write %s\n", spec.name);
+            std::fprintf(stderr, "could not write %s\n", shape.name);
             return 1;
         }
     }

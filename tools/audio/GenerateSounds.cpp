@@ -141,6 +141,106 @@ Samples MusicLoop() {
     });
 }
 
+// A short thud with a noisy crack on top: blows and bullet hits.
+Samples Hit() {
+    Noise n(31);
+    LowPass lp;
+    return Make(0.18, [&](double t, int) {
+        return lp.Run(n.Next(), 2500) * std::exp(-t * 35) + std::sin(2 * kPi * 110 * t) * std::exp(-t * 25);
+    });
+}
+
+// Metal on metal: clanging partials over a noise burst.
+Samples CarHit() {
+    Noise n(37);
+    LowPass lp;
+    return Make(0.6, [&](double t, int) {
+        const double clang = std::sin(2 * kPi * 430 * t) + 0.7 * std::sin(2 * kPi * 1130 * t) +
+                             0.4 * std::sin(2 * kPi * 1870 * t);
+        return (clang * 0.4 * std::exp(-t * 7) + lp.Run(n.Next(), 3000) * std::exp(-t * 12));
+    });
+}
+
+// Two detuned square-ish tones, as a car horn.
+Samples Klaxon() {
+    return Make(0.5, [](double t, int) {
+        const double env = std::min(1.0, t / 0.01) * std::min(1.0, (0.5 - t) / 0.03);
+        return (std::tanh(4 * std::sin(2 * kPi * 400 * t)) + std::tanh(4 * std::sin(2 * kPi * 500 * t))) *
+               env;
+    });
+}
+
+Samples Landing() {
+    Noise n(41);
+    LowPass lp;
+    return Make(0.35, [&](double t, int) {
+        return lp.Run(n.Next(), 500) * std::exp(-t * 14) +
+               std::sin(2 * kPi * (60 - 30 * t) * t) * std::exp(-t * 12);
+    });
+}
+
+// A rising whoosh.
+Samples RopeShoot() {
+    Noise n(43);
+    LowPass lp;
+    return Make(0.3, [&](double t, int) {
+        const double env = std::sin(kPi * t / 0.3);
+        return lp.Run(n.Next(), 600 + 9000 * t) * env;
+    });
+}
+
+// Two bright notes, a fifth apart: rewards and pickups.
+Samples Chime() {
+    return Make(0.6, [](double t, int) {
+        const double first = std::sin(2 * kPi * 880 * t) * std::exp(-t * 6);
+        const double second = t > 0.12 ? std::sin(2 * kPi * 1318.5 * t) * std::exp(-(t - 0.12) * 6) : 0.0;
+        return first + second;
+    });
+}
+
+// Falling minor notes: a failed quest.
+Samples Fail() {
+    const double notes[] = {392.0, 349.23, 293.66};
+    return Make(0.9, [&](double t, int) {
+        const int k = std::min(2, static_cast<int>(t / 0.3));
+        const double local = t - k * 0.3;
+        return std::sin(2 * kPi * notes[k] * t) * std::min(1.0, local / 0.01) * std::exp(-local * 5);
+    });
+}
+
+// A slower second menu track: two bars of quarter notes over a moving bass.
+Samples MusicCalm() {
+    const double notes[] = {261.63, 329.63, 392.0, 329.63, 220.0, 261.63, 329.63, 261.63};
+    const double bass[] = {65.41, 55.0};
+    const double step = 0.5;
+    return Make(4.0, [&](double t, int) {
+        const int k = static_cast<int>(t / step);
+        const double local = t - k * step;
+        const double env = std::min(1.0, local / 0.02) * std::exp(-local * 3);
+        const double lead = std::sin(2 * kPi * notes[k % 8] * t) * env;
+        return lead + std::sin(2 * kPi * bass[(k / 4) % 2] * t) * 0.5;
+    });
+}
+
+// A ticking pulse for timed quests; one second of whole cycles, so it loops without a seam.
+Samples QuestLoop() {
+    return Make(1.0, [](double t, int) {
+        const double local = std::fmod(t, 0.25);
+        const double tick = std::sin(2 * kPi * 1760 * t) * std::exp(-local * 60);
+        return tick + 0.4 * std::sin(2 * kPi * 110 * t) * (t < 0.5 ? 1.0 : 0.6);
+    });
+}
+
+// City background: filtered noise with a slow swell; the swell has whole cycles, so it loops.
+Samples CityAmbience() {
+    Noise n(53);
+    LowPass lp, lp2;
+    return Make(3.0, [&](double t, int) {
+        const double swell = 0.7 + 0.3 * std::sin(2 * kPi * t / 3.0);
+        return lp2.Run(lp.Run(n.Next(), 700), 1200) * swell;
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,9 +249,22 @@ int main(int argc, char** argv) {
         const char* name;
         Samples (*make)();
         double peak;
-    } sounds[] = {{"footstep", Footstep, 0.7},    {"splash", Splash, 0.8},
-                  {"explosion", Explosion, 0.95}, {"click", Click, 0.6},
-                  {"engine_hum", EngineHum, 0.6}, {"music_loop", MusicLoop, 0.5}};
+    } sounds[] = {{"footstep", Footstep, 0.7},
+                  {"splash", Splash, 0.8},
+                  {"explosion", Explosion, 0.95},
+                  {"click", Click, 0.6},
+                  {"engine_hum", EngineHum, 0.6},
+                  {"music_loop", MusicLoop, 0.5},
+                  {"hit", Hit, 0.8},
+                  {"car_hit", CarHit, 0.85},
+                  {"klaxon", Klaxon, 0.6},
+                  {"landing", Landing, 0.8},
+                  {"rope_shoot", RopeShoot, 0.6},
+                  {"chime", Chime, 0.6},
+                  {"fail", Fail, 0.6},
+                  {"music_calm", MusicCalm, 0.5},
+                  {"quest_loop", QuestLoop, 0.5},
+                  {"city_ambience", CityAmbience, 0.5}};
     for (const Sound& s : sounds) {
         Samples samples = s.make();
         Normalize(samples, s.peak);

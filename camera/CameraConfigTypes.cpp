@@ -1,0 +1,23 @@
+#include "camera/CameraConfigTypes.h"
+
+#include "camera/config/CarConfig.h"
+#include "camera/config/CollisionConfig.h"
+#include "camera/config/ConfigJson.h"
+#include "camera/config/FlyConfig.h"
+#include "camera/config/ThirdPersonConfigBIG.h"
+#include "camera/input/InputManager.h"
+#include "camera/input/ThirdPersonInput.h"
+
+namespace Game {
+
+void RegisterCameraConfigTypes() {
+    Engine::ComponentType::Register<CarConfig>();
+    Engine::ComponentType::Register<ThirdPersonConfigBIG>();
+    Engine::ComponentType::Register<FlyConfig>();
+    Engine::ComponentType::Register<CollisionConfig>();
+    Engine::ComponentType::Register<InputManager>();
+    Engine::ComponentType::Register<ThirdPersonInput>();
+    RegisterConfigJsonTypes();
+}
+
+} // namespace Game

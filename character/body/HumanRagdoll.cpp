@@ -1,0 +1,157 @@
+// The ragdoll that stands in for the body while it lies, and its clearing away.
+#include "character/animation/AnimationController.h"
+#include "character/body/Human.h"
+#include "character/body/RagdollDrowning.h"
+#include "character/body/RagdollWakeUper.h"
+#include "character/player/PlayerDieManager.h"
+#include "character/player/PlayerManager.h"
+#include "core/pool/PoolManager.h"
+#include "engine/time/Clock.h"
+#include "vehicles/TransformerForm.h"
+
+namespace Game {
+
+bool Human::TransformerInCarForm() const {
+    auto* form = dynamic_cast<const Vehicle::ITransformerForm*>(Transformer.get());
+    return form && form->CurrentForm() == Vehicle::TransformerForm::Car;
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
+    if (IsTransformer && (canWakeUp || TransformerInCarForm())) return;
+    Engine::SceneObject* ragdoll = nullptr;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, const Engine::Vector3& forceVector, bool isDrowning) {
+    if (IsTransformer && canWakeUp) return;
+    Engine::SceneObject* ragdoll = nullptr;
+    ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
+    if (!ragdoll) return;
+    if (Engine::Transform* pushed = RagdollPushHips(*ragdoll))
+        if (auto* body = pushed->gameObject().GetComponent<Engine::Rigidbody>())
+            body->AddForce(forceVector, Engine::ForceMode::Impulse);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::SceneObject*& initRagdoll, bool isDrowning) {
+    initRagdoll = nullptr;
+    if (!canWakeUp && !IsTransformer) {
+        PlayerDieManager* deaths = PlayerDieManager::Instance();
+        specificRagdoll = deaths ? deaths->GetSpecificRagdoll(LastDamageType) : nullptr;
+    }
+
+    Engine::SceneObject* ragdoll = currentRagdoll.get();
+    if (!ragdoll && specificRagdoll) ragdoll = PoolManager::Instance().GetFromPool(*specificRagdoll);
+    if (!ragdoll)
+        if (PlayerManager* players = PlayerManager::Instance()) ragdoll = players->PlayerRagdoll();
+    // Nothing to fall into: the body stays as it is.
+    if (!ragdoll) return;
+    currentRagdoll = ragdoll;
+
+    Engine::Transform& body = transform();
+    ragdoll->transform().SetPositionAndRotation(body.position(), body.rotation());
+
+    if (LastDamage > VelocityTreshold) LastDamage = VelocityTreshold;
+    velocityDamage = LastHitVector * LastDamage / VelocityReduction;
+
+    ragdoll->SetActive(false);
+    const Engine::SceneObject& model = rootModel ? *rootModel : gameObject();
+    CopyTransformRecurse(model.transform(), *ragdoll);
+    ragdoll->SetActive(true);
+    ragdoll->transform().SetParent(body.parent());
+
+    initRagdoll = ragdoll;
+    gameObject().SetActive(false);
+
+    if (mainRigidbody) {
+        mainRigidbody = GetComponent<Engine::Rigidbody>();
+        if (mainRigidbody) mainRigidbody->SetVelocity(Engine::Vector3(0.f));
+    }
+    if (animController) animController->Reset();
+
+    if (isDrowning) {
+        ragdollDrowning = ragdoll->AddComponent<RagdollDrowning>();
+        AnimationController* anim = animController.get();
+        const float surface = anim && anim->SurfaceSensor ? anim->SurfaceSensor->CurrWaterSurfaceHeight()
+                                                          : WaterSensor::defaultSurfaceHeight;
+        ragdollDrowning->Init(ragdoll->transform().Find("metarig/hips"), surface);
+    }
+
+    if (canWakeUp && RagdollWakeUper) {
+        Game::RagdollWakeUper* wakeUper = ragdoll->GetComponentInChildren<Game::RagdollWakeUper>(true);
+        if (!wakeUper) {
+            Engine::SceneObject* copy = PoolManager::Instance().GetFromPool(*RagdollWakeUper);
+            wakeUper = copy ? copy->GetComponent<Game::RagdollWakeUper>() : nullptr;
+            if (copy) {
+                Engine::Transform* pushHips = RagdollPushHips(*ragdoll);
+                copy->transform().SetParent(pushHips ? pushHips : &ragdoll->transform());
+                copy->transform().SetLocalPosition(Engine::Vector3(0.f));
+            }
+        }
+        if (wakeUper) wakeUper->Init(gameObject(), Health.Max, Health.Current, Defence, Faction);
+    } else if (!canWakeUp && DestroyTime > 0.f) {
+        DestroyRagdollTime = static_cast<float>(Engine::Time::time()) + DestroyTime;
+    }
+}
+
+void Human::CopyTransformRecurse(const Engine::Transform& source, Engine::SceneObject& node) {
+    Engine::Transform& t = node.transform();
+    t.SetPositionAndRotation(source.position(), source.rotation());
+    t.SetLocalScale(source.localScale());
+    node.SetLayer(LayerNumber);
+    if (auto* body = node.GetComponent<Engine::Rigidbody>()) body->SetVelocity(velocityDamage);
+    for (Engine::Transform* child : t.children())
+        for (Engine::Transform* match : source.children())
+            if (match->gameObject().name() == child->gameObject().name()) {
+                CopyTransformRecurse(*match, child->gameObject());
+                break;
+            }
+}
+
+void Human::ClearCurrentRagdoll() {
+    Engine::SceneObject* ragdoll = currentRagdoll.get();
+    if (!ragdoll) return;
+    if (specificRagdoll) {
+        PoolManager::Instance().ReturnToPool(ragdoll);
+        specificRagdoll = nullptr;
+    } else {
+        // The hero's one ragdoll is kept for the next fall.
+        ragdoll->SetActive(false);
+    }
+    if (ragdollDrowning) ragdoll->scene().Destroy(ragdollDrowning.get());
+    ragdollDrowning = nullptr;
+    currentRagdoll = nullptr;
+}
+
+Engine::Transform* Human::RagdollPushHips(const Engine::SceneObject& ragdoll) {
+    if (Engine::Transform* h = ragdoll.transform().Find("hips")) return h;
+    return ragdoll.transform().Find("metarig/hips");
+}
+
+// --- bones ----------------------------------------------------------------------------------------------
+
+Engine::Transform* Human::GetHipsTransform(const Engine::SceneObject& model) {
+    return model.transform().Find(kModelHipsName);
+}
+
+Engine::Transform* Human::GetHips() {
+    if (!hips && rootModel)
+        if (Engine::Transform* t = GetHipsTransform(*rootModel)) hips = &t->gameObject();
+    return hips ? &hips->transform() : nullptr;
+}
+
+Engine::Transform* Human::GetMetarig() {
+    if (!metarig && rootModel)
+        if (Engine::Transform* t = GetHipsTransform(*rootModel)) metarig = &t->gameObject();
+    return metarig ? &metarig->transform() : nullptr;
+}
+
+Engine::Transform* Human::GetRagdollHips() const {
+    return currentRagdoll ? GetHipsTransform(*currentRagdoll) : nullptr;
+}
+
+Engine::Rigidbody* Human::MainRigidbody() {
+    if (!mainRigidbody) mainRigidbody = GetComponent<Engine::Rigidbody>();
+    return mainRigidbody.get();
+}
+
+} // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+// The hero's surface sensor: it also runs the hero's drowning check while the hero sits in a vehicle,
+// where the hero's own step does not run.
+#include "character/body/SurfaceSensor.h"
+
+namespace Game {
+
+class Player;
+
+class PlayerSurfaceSensor : public SurfaceSensor {
+    VANTAGE_COMPONENT("PlayerSurfaceSensor")
+public:
+    Engine::Ref<Game::Player> player;
+
+    void OnCreate() override;
+    void Init() override;
+    void OnPhysicsStep() override;
+
+    template <class B> static void Describe(B& t) {
+        SurfaceSensor::Describe(t);
+        t.Field("player", &PlayerSurfaceSensor::player);
+    }
+};
+
+} // namespace Game

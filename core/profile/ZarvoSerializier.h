@@ -1,0 +1,47 @@
+#pragma once
+// Values to JSON text and back: the encoding of the profile's stored values and the text assets.
+// Every call works with fresh state, so the main thread and the profile writer may call at once.
+#include <string>
+#include <string_view>
+
+#include "core/profile/Codecs.h"
+
+namespace Game::GlobalComponent {
+
+class ZarvoSerializier {
+public:
+    // The value declared as any value. Throws EncodeError for a value without a JSON form.
+    static std::string JSONSerialize(const Value& value);
+    template <class T> static std::string JSONSerialize(const T& value) {
+        return JSONSerialize(Value::From(value));
+    }
+
+    // Throws ParseError for text that is not JSON; JSON that does not make a value gives an empty one.
+    static Value JSONDeserialize(std::string_view text);
+
+    // Read as T: "$type" is needed only where a value's type differs from T. JSON that does not
+    // make a T (or names a type that is not a T) gives T{}.
+    template <class T> static T JSONDeserialize(std::string_view text) {
+        const Json j = ParseLenient(text);
+        Reader r;
+        T value{};
+        try {
+            const Json* body = &j;
+            if constexpr (!IsSharedPtr<T>::value && !std::is_same_v<T, Value>) {
+                if (j.is_object())
+                    if (auto tag = j.find("$type"); tag != j.end()) {
+                        if (!tag->is_string() || tag->get<std::string>() != Codec<T>::Tag()) return T{};
+                        if (auto content = j.find("$content"); content != j.end()) body = &*content;
+                    }
+            }
+            Codec<T>::Read(value, *body, r);
+        } catch (const DecodeMismatch&) {
+            return T{};
+        } catch (const Json::exception&) {
+            return T{};
+        }
+        return value;
+    }
+};
+
+} // namespace Game::GlobalComponent

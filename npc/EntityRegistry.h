@@ -1,0 +1,25 @@
+#pragma once
+// What a damageable entity needs of the entity registry: joining the living and reporting its death
+// (the registry pays the hero for kills). The registry registers itself here while it lives.
+
+namespace Game {
+
+class HitEntity;
+
+class IEntityRegistry {
+public:
+    virtual ~IEntityRegistry() = default;
+    virtual void Register(HitEntity& entity) = 0;
+    virtual void OnDeath(HitEntity& entity) = 0;
+
+    static IEntityRegistry* Instance() { return instance_; }
+    static void SetInstance(IEntityRegistry* registry) { instance_ = registry; }
+    static void ClearInstance(IEntityRegistry* registry) {
+        if (instance_ == registry) instance_ = nullptr;
+    }
+
+private:
+    static inline IEntityRegistry* instance_ = nullptr;
+};
+
+} // namespace Game

@@ -1,0 +1,107 @@
+#include "camera/config/CarConfig.h"
+#include "camera/config/CollisionConfig.h"
+#include "camera/config/FlyConfig.h"
+#include "camera/config/ThirdPersonConfigBIG.h"
+#include "camera/utils/IO.h"
+#include "tests/camera/CameraTestSupport.h"
+
+namespace Game::Testing {
+namespace {
+
+using DefaultConfigs = CameraWorld;
+
+std::vector<std::string> Keys(const ParamSet& s) {
+    std::vector<std::string> k;
+    for (const auto& [key, p] : s)
+        k.push_back(key);
+    return k;
+}
+std::vector<std::string> Modes(const Config& c) {
+    std::vector<std::string> k;
+    for (const auto& [mode, s] : *c.Params)
+        k.push_back(mode);
+    return k;
+}
+
+TEST_F(DefaultConfigs, ThirdPersonModesAndDifferences) {
+    auto* c = w.Create("tp")->AddComponent<ThirdPersonConfigBIG>();
+    EXPECT_EQ(Modes(*c), (std::vector<std::string>{"Default", "Crouch", "Aim", "Sprint", "Ragdoll",
+                                                   "MeleeAim", "WallClimb", "BigFoot", "MechSpider",
+                                                   "SuperFly", "SuperFlySprint", "SuperFlyNearWalls"}));
+    EXPECT_EQ(Keys(*c->Params->Find("Default")),
+              (std::vector<std::string>{"FOV", "Distance", "RotationSpeedX", "RotationSpeedY", "RotationYMax",
+                                        "RotationYMin", "TargetOffset", "FollowCoef", "Spring",
+                                        "DefaultYRotation", "AutoYRotation", "DeadZone", "Orthographic"}));
+    struct Row {
+        const char* mode;
+        float fov, follow, yMax, yMin;
+    };
+    for (const Row r :
+         {Row{"Default", 60, 1, 80, -80}, Row{"Crouch", 60, 1, 80, -80}, Row{"Ragdoll", 60, 1, 80, -80},
+          Row{"Aim", 40, 0, 80, -80}, Row{"MeleeAim", 40, 0, 80, -80}, Row{"WallClimb", 60, 0, 80, -80},
+          Row{"SuperFlySprint", 60, 0, 80, -80}, Row{"SuperFlyNearWalls", 60, 0, 50, -50}}) {
+        EXPECT_FLOAT_EQ(c->GetFloat(r.mode, "FOV"), r.fov) << r.mode;
+        EXPECT_FLOAT_EQ(c->GetFloat(r.mode, "FollowCoef"), r.follow) << r.mode;
+        EXPECT_FLOAT_EQ(c->GetFloat(r.mode, "RotationYMax"), r.yMax) << r.mode;
+        EXPECT_FLOAT_EQ(c->GetFloat(r.mode, "RotationYMin"), r.yMin) << r.mode;
+        EXPECT_FLOAT_EQ(c->GetFloatMin(r.mode, "RotationYMax"), 0) << r.mode; // limits stay
+        EXPECT_FLOAT_EQ(*c->Transitions.Find(r.mode), 0.25f);
+    }
+}
+
+TEST_F(DefaultConfigs, AimGlidesToFortyWithinAQuarterSecond) {
+    auto* c = w.Create("tp")->AddComponent<ThirdPersonConfigBIG>();
+    EXPECT_FLOAT_EQ(c->GetFloat("FOV"), 60);
+    EXPECT_TRUE(c->SetCameraMode("Aim"));
+    c->Update(0.125f);
+    EXPECT_GT(c->GetFloat("FOV"), 40);
+    EXPECT_LT(c->GetFloat("FOV"), 60);
+    c->Update(0.125f);
+    EXPECT_FLOAT_EQ(c->GetFloat("FOV"), 40);
+}
+
+TEST_F(DefaultConfigs, FlyAndCarShareKeysButFlyHasNoDefaultPitch) {
+    auto* fly = w.Create("fly")->AddComponent<FlyConfig>();
+    auto* car = w.Create("car")->AddComponent<CarConfig>();
+    EXPECT_EQ(Modes(*fly), (std::vector<std::string>{"Default", "Glide"}));
+    EXPECT_EQ(Modes(*car), (std::vector<std::string>{"Default", "Bike", "Tank", "Helicopter"}));
+    std::vector<std::string> carKeys = Keys(*car->Params->Find("Default"));
+    EXPECT_EQ(carKeys.size(), 20u);
+    carKeys.erase(std::find(carKeys.begin(), carKeys.end(), "DefaultYRotation"));
+    EXPECT_EQ(Keys(*fly->Params->Find("Glide")), carKeys);
+    EXPECT_TRUE(fly->GetBool("Glide", "AutoReset"));
+    EXPECT_FALSE(fly->GetBool("Glide", "Orthographic"));
+    EXPECT_FLOAT_EQ(fly->GetFloat("Glide", "SpeedRollback"), 0.03f);
+    EXPECT_FLOAT_EQ(fly->GetFloatMin("Glide", "AutoTurnMinSpeed"), 0.1f);
+    EXPECT_FLOAT_EQ(car->GetFloat("Helicopter", "AutoTurnAcceleration"), 1.1f);
+}
+
+TEST_F(DefaultConfigs, CollisionDefaults) {
+    auto* c = w.Create("col")->AddComponent<CollisionConfig>();
+    EXPECT_EQ(Modes(*c), (std::vector<std::string>{"Default", "Transformer"}));
+    EXPECT_EQ(c->GetSelection("CollisionAlgorithm"), "Simple");
+    EXPECT_EQ(c->GetString("Transformer", "IgnoreCollisionTag"), "Player");
+    EXPECT_EQ(c->GetString("TransparentCollisionTag"), "CameraTransparent");
+    EXPECT_EQ(c->GetVector2("ConeRadius"), Engine::Vector2(0.5f, 1));
+    EXPECT_FLOAT_EQ(c->GetFloat("NearClipPlane"), 0.01f);
+    EXPECT_EQ(Keys(*c->Params->Find("Transformer")).size(), 16u);
+}
+
+// The shipped files hold exactly the code defaults, as the writer writes them.
+TEST_F(DefaultConfigs, ShippedFilesMatchCodeDefaults) {
+    const std::filesystem::path shipped = std::filesystem::path(VANTAGE_ASSETS_DIR) / "Config";
+    auto check = [&](Config& c) {
+        const std::string path = (assets / "written.json").string();
+        c.Serialize(path);
+        const auto file = IO::ReadTextFile((shipped / (std::string(c.ClassName()) + ".json")).string());
+        ASSERT_TRUE(file.has_value()) << c.ClassName();
+        EXPECT_EQ(*file, *IO::ReadTextFile(path)) << c.ClassName();
+    };
+    check(*w.Create("a")->AddComponent<CarConfig>());
+    check(*w.Create("b")->AddComponent<ThirdPersonConfigBIG>());
+    check(*w.Create("c")->AddComponent<FlyConfig>());
+    check(*w.Create("d")->AddComponent<CollisionConfig>());
+}
+
+} // namespace
+} // namespace Game::Testing

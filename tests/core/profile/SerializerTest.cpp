@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/profile/ZarvoSerializier.h"
+
+namespace {
+
+using namespace Game::GlobalComponent;
+
+enum class Colour { Red = 0, Green = 1, Blue = 2 };
+enum class Flags { None = 0, A = 1, B = 2, C = 4 };
+
+struct Loadout {
+    static constexpr const char* kSerialTag = "Game.Shop.Loadout";
+    int Weapon = 0;
+    std::vector<std::string> Items;
+    Colour Paint = Colour::Red;
+    template <class S> static void SerialFields(S& s) {
+        s.Field("Weapon", &Loadout::Weapon);
+        s.Field("Items", &Loadout::Items);
+        s.Field("Paint", &Loadout::Paint);
+    }
+};
+
+struct Task {
+    static constexpr const char* kSerialTag = "Game.Qwest.Task";
+    virtual ~Task() = default;
+    std::string Name;
+    template <class S> static void SerialFields(S& s) { s.Field("Name", &Task::Name); }
+};
+
+struct KillTask : Task {
+    static constexpr const char* kSerialTag = "Game.Qwest.KillTask";
+    using SerialBase = Task;
+    int Count = 0;
+    template <class S> static void SerialFields(S& s) {
+        s.Field("Count", &KillTask::Count);
+        s.template Base<Task>();
+    }
+};
+
+struct Point {
+    static constexpr const char* kSerialTag = "Game.Road.Point";
+    float X = 0;
+    std::vector<std::shared_ptr<Point>> Links;
+    template <class S> static void SerialFields(S& s) {
+        s.Field("X", &Point::X);
+        s.Field("Links", &Point::Links);
+    }
+};
+
+struct Unrelated {
+    static constexpr const char* kSerialTag = "Game.Unrelated";
+    int Y = 0;
+    template <class S> static void SerialFields(S& s) { s.Field("Y", &Unrelated::Y); }
+};
+
+class Serializer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RegisterEnum<Colour>("Game.Colour",
+                             std::vector<std::pair<Colour, const char*>>{
+                                 {Colour::Red, "Red"}, {Colour::Green, "Green"}, {Colour::Blue, "Blue"}});
+        RegisterEnum<Flags>("Game.Flags",
+                            std::vector<std::pair<Flags, const char*>>{
+                                {Flags::None, "None"}, {Flags::A, "A"}, {Flags::B, "B"}, {Flags::C, "C"}},
+                            true);
+        TypeOf<Loadout>();
+        TypeOf<KillTask>();
+        TypeOf<Point>();
+        TypeOf<Unrelated>();
+        TypeOf<std::map<int32_t, int32_t>>();
+        TypeOf<std::map<std::string, int32_t>>();
+    }
+    static std::string Text(const Value& v) { return ZarvoSerializier::JSONSerialize(v); }
+    static Value Read(const std::string& text) { return ZarvoSerializier::JSONDeserialize(text); }
+};
+
+TEST_F(Serializer, ScalarsAreEnvelopedWithTheirKindAndReadBackAsThatKind) {
+    struct Case {
+        Value value;
+        std::string text;
+        Value::Kind kind;
+    };
+    const std::vector<Case> cases = {
+        {Value::From(int32_t{5}), R"({"$content":5,"$type":"int"})", Value::Kind::Int},
+        {Value::From(1.f), R"({"$content":1.0,"$type":"float"})", Value::Kind::Float},
+        {Value::From(0.1f), R"({"$content":0.1,"$type":"float"})", Value::Kind::Float},
+        {Value::From(0.1), R"({"$content":0.1,"$type":"double"})", Value::Kind::Double},
+        {Value::From(1e20), R"({"$content":1e+20,"$type":"double"})", Value::Kind::Double},
+        {Value::From(int64_t{132000000000000000}), R"({"$content":132000000000000000,"$type":"long"})",
+         Value::Kind::Long},
+        {Value::From(true), R"({"$content":true,"$type":"bool"})", Value::Kind::Bool},
+        {Value::From(std::string("a\"\xE4\xB8\xAD")), R"({"$content":"a\"\u4e2d","$type":"string"})",
+         Value::Kind::Text},
+        {Value::From(Colour::Blue), R"({"$content":"Blue","$type":"Game.Colour"})", Value::Kind::Enum},
+        {Value::From(static_cast<Flags>(5)), R"({"$content":"A,C","$type":"Game.Flags"})", Value::Kind::Enum},
+        {Value(), "null", Value::Kind::Empty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Text(c.value), c.text);
+        const Value back = Read(c.text);
+        EXPECT_EQ(back.kind(), c.kind);
+        EXPECT_EQ(Text(back), c.text);
+    }
+    EXPECT_EQ(Read(R"({"$content":"Blue","$type":"Game.Colour"})").To<Colour>(), Colour::Blue);
+    EXPECT_EQ(Read(Text(Value::From(FLT_MAX))).To<float>(), FLT_MAX);
+}
+
+TEST_F(Serializer, ControlCharactersUseStandardEscapesAndTheOlderFormsStillRead) {
+    const std::string text = Text(Value::From(std::string("\x07\0\t\x1f\\x", 6)));
+    EXPECT_EQ(text, R"({"$content":"\u0007\u0000\t\u001f\\x","$type":"string"})");
+    EXPECT_EQ(Read(text).To<std::string>(), std::string("\x07\0\t\x1f\\x", 6));
+    // The older escapes \a and \0, and a raw control character.
+    EXPECT_EQ(Read("{\"$content\":\"\\a\\0\x01\",\"$type\":\"string\"}").To<std::string>(),
+              std::string("\x07\0\x01", 3));
+    // Beyond the basic plane: a surrogate pair.
+    EXPECT_EQ(Text(Value::From(std::string("\xF0\x9F\x98\x80"))),
+              R"({"$content":"\ud83d\ude00","$type":"string"})");
+    EXPECT_EQ(Read(R"({"$content":"\ud83d\ude00","$type":"string"})").To<std::string>(), "\xF0\x9F\x98\x80");
+}
+
+TEST_F(Serializer, RecordsGetTheirTypeAppendedAndRoundTrip) {
+    auto loadout = std::make_shared<Loadout>();
+    loadout->Weapon = 12;
+    loadout->Items = {"Bat", "Uzi"};
+    loadout->Paint = Colour::Green;
+    const std::string text = Text(Value::From(loadout));
+    EXPECT_EQ(text, R"({"Weapon":12,"Items":["Bat","Uzi"],"Paint":"Green","$type":"Game.Shop.Loadout"})");
+    auto back = Read(text).To<std::shared_ptr<Loadout>>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Weapon, 12);
+    EXPECT_EQ(back->Items, (std::vector<std::string>{"Bat", "Uzi"}));
+    EXPECT_EQ(back->Paint, Colour::Green);
+    // Missing members keep their defaults, unknown ones are ignored.
+    auto partial = Read(R"({"Weapon":3,"Extra":1,"$type":"Game.Shop.Loadout"})").To<Loadout>();
+    EXPECT_EQ(partial.Weapon, 3);
+    EXPECT_TRUE(partial.Items.empty());
+}
+
+TEST_F(Serializer, DictionariesAreObjectsForTextKeysAndPairListsOtherwise) {
+    EXPECT_EQ(Text(Value::From(std::map<int32_t, int32_t>{{3, 50}})),
+              R"({"$content":[{"Key":3,"Value":50}],"$type":"map<int,int>"})");
+    EXPECT_EQ(Text(Value::From(std::map<std::string, int32_t>{{"k", 1}})),
+              R"({"k":1,"$type":"map<string,int>"})");
+    auto m = Read(R"({"$content":[{"Key":3,"Value":50}],"$type":"map<int,int>"})")
+                 .To<std::map<int32_t, int32_t>>();
+    EXPECT_EQ(m, (std::map<int32_t, int32_t>{{3, 50}}));
+}
+
+TEST_F(Serializer, SharedObjectsAndCyclesWriteOnceWithIdsAndReadBackShared) {
+    auto a = std::make_shared<Point>();
+    auto b = std::make_shared<Point>();
+    a->X = 1;
+    b->X = 2;
+    a->Links = {b};
+    b->Links = {a};
+    const std::string text = Text(Value::From(std::vector<std::shared_ptr<Point>>{a, b}));
+    EXPECT_EQ(text,
+              R"({"$content":[{"$id":"1","X":1.0,"Links":[{"$id":"2","X":2.0,"Links":[{"$ref":"1"}]}]},)"
+              R"({"$ref":"2"}],"$type":"list<Game.Road.Point>"})");
+    auto points = Read(text).To<std::vector<std::shared_ptr<Point>>>();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0]->Links[0], points[1]);
+    EXPECT_EQ(points[1]->Links[0], points[0]);
+    a->Links.clear(); // break the cycle for the leak checker
+    points[0]->Links.clear();
+}
+
+TEST_F(Serializer, TypeTagsConstructOnlyRegisteredTypesThatFitTheDeclaredKind) {
+    // A derived task under a base-typed member carries its tag, and comes back as itself.
+    std::shared_ptr<Task> task = std::make_shared<KillTask>();
+    static_cast<KillTask&>(*task).Count = 7;
+    task->Name = "kill";
+    const std::string typed = R"({"Count":7,"Name":"kill","$type":"Game.Qwest.KillTask"})";
+    EXPECT_EQ(Text(Value::From(task)), typed);
+    auto back = ZarvoSerializier::JSONDeserialize<std::shared_ptr<Task>>(typed);
+    ASSERT_TRUE(std::dynamic_pointer_cast<KillTask>(back));
+    EXPECT_EQ(std::dynamic_pointer_cast<KillTask>(back)->Count, 7);
+
+    // Unknown tags, tags of types that are not a Task, and shapes that do not fit give empty values.
+    EXPECT_FALSE(
+        ZarvoSerializier::JSONDeserialize<std::shared_ptr<Task>>(R"({"Y":1,"$type":"Game.Unrelated"})"));
+    EXPECT_FALSE(ZarvoSerializier::JSONDeserialize<std::shared_ptr<Task>>(
+        R"({"$type":"System.Diagnostics.Process"})"));
+    EXPECT_TRUE(Read(R"({"$type":"Game.Nothing"})").empty());
+    EXPECT_TRUE(Read(R"({"$content":"x","$type":"int"})").empty());
+    EXPECT_TRUE(Read(R"({"Weapon":"twelve","$type":"Game.Shop.Loadout"})").empty());
+    EXPECT_EQ(ZarvoSerializier::JSONDeserialize<int32_t>(R"({"$content":5,"$type":"string"})"), 0);
+    EXPECT_EQ(ZarvoSerializier::JSONDeserialize<int32_t>(R"({"$content":5,"$type":"int"})"), 5);
+}
+
+TEST_F(Serializer, InvalidJsonRaisesAndValuesWithoutAFormFailToEncode) {
+    EXPECT_THROW(Read("{\"$content\":"), ParseError);
+    EXPECT_THROW(Read(""), ParseError);
+    enum class Unnamed { X };
+    EXPECT_THROW(Text(Value::From(Unnamed::X)), EncodeError);
+    EXPECT_THROW(Text(Value::From(0.f / 0.f)), EncodeError);
+}
+
+TEST_F(Serializer, DeepCopiesShareNothingWithTheOriginal) {
+    auto loadout = std::make_shared<Loadout>();
+    loadout->Items = {"Bat"};
+    const Value original = Value::From(loadout);
+    const Value copy = original.DeepCopy();
+    loadout->Items.push_back("Uzi");
+    EXPECT_EQ(copy.To<std::shared_ptr<Loadout>>()->Items, std::vector<std::string>{"Bat"});
+    EXPECT_NE(copy.To<std::shared_ptr<Loadout>>(), loadout);
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+// Registers the front end's component types (menus, scene flow, localisation) so scene data can name them.
+void RegisterFrontEndTypes();
+
+} // namespace Game
