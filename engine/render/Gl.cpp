@@ -1,5 +1,9 @@
 #include "engine/render/Gl.h"
 
+#include <string>
+
+#include "engine/platform/Log.h"
+
 #include "engine/render/Display.h"
 
 namespace Engine::Gl {
@@ -52,6 +56,22 @@ Renderbuffer MakeRenderbuffer() {
     GLuint id = 0;
     glGenRenderbuffers(1, &id);
     return Renderbuffer(id);
+}
+
+GLuint CompileShader(GLenum kind, const char* source, const char* owner) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof(log), nullptr, log);
+        Log::Error(std::string("shader compile failed: ") + log, owner);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
 }
 
 } // namespace Engine::Gl

@@ -15,6 +15,9 @@ namespace Engine::Gl {
 // Generation of the live GL context; 0 when none is current.
 uint32_t CurrentGeneration();
 
+// A compiled shader stage, or 0 with an error line naming who asked.
+GLuint CompileShader(GLenum kind, const char* source, const char* owner);
+
 using Deleter = void (*)(GLuint);
 
 template <Deleter Delete> class Handle {

@@ -65,22 +65,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof(log), nullptr, log);
-        Log::Error(std::string("shader compile failed: ") + log, "Render");
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 } // namespace
 
 SceneProgram& SceneProgram::Get() {
@@ -91,8 +75,8 @@ SceneProgram& SceneProgram::Get() {
 
 void SceneProgram::Build() {
     program_.reset();
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+    GLuint vs = Gl::CompileShader(GL_VERTEX_SHADER, kVertex, "Render");
+    GLuint fs = Gl::CompileShader(GL_FRAGMENT_SHADER, kFragment, "Render");
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);

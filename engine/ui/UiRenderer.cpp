@@ -36,22 +36,6 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("UI shader does not compile: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 void Upload(const Texture2D& t) {
     GLint format = t.channels() == 1 ? GL_R8 : GL_RGBA8;
     GLenum layout = t.channels() == 1 ? GL_RED : GL_RGBA;
@@ -79,7 +63,8 @@ bool UiRenderer::EnsureObjects() {
     textures_.clear();
     uploadedVertices_.clear();
     uploadedIndices_.clear();
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+    GLuint vs = Gl::CompileShader(GL_VERTEX_SHADER, kVertex, "UI"),
+           fs = Gl::CompileShader(GL_FRAGMENT_SHADER, kFragment, "UI");
     if (!vs || !fs) return false;
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
