@@ -1,6 +1,9 @@
 #include "core/startup/StartupTypes.h"
 
 #include "core/startup/AsyncSceneLoader.h"
+#include "core/startup/CPUTest.h"
+#include "core/startup/FpsTest.h"
+#include "core/startup/InstantiateTest.h"
 #include "core/startup/PerformanceDetecting.h"
 #include "core/startup/PerformanceDetectingManager.h"
 #include "core/startup/SceneAnnouncer.h"
@@ -12,6 +15,9 @@ void RegisterStartupTypes() {
     Engine::ComponentType::Register<PerformanceDetectingManager>();
     Engine::ComponentType::Register<PerformanceDetecting>();
     Engine::ComponentType::Register<SceneAnnouncer>();
+    Engine::ComponentType::Register<CPUTest>();
+    Engine::ComponentType::Register<FpsTest>();
+    Engine::ComponentType::Register<InstantiateTest>();
 }
 
 } // namespace Game

@@ -2,6 +2,8 @@
 // Scene names and the menu's reopening state. Scenes are loaded by the value names.
 #include <string_view>
 
+#include "engine/scene/FieldCodec.h"
+
 namespace Game::Constants {
 
 enum class Scenes { Menu = 0, Game = 1, PerformanceDetecting = 2 };
@@ -20,3 +22,10 @@ constexpr std::string_view SceneName(Scenes scene) {
 }
 
 } // namespace Game::Constants
+
+// Scene data names scenes and menu states by their value names.
+VANTAGE_ENUM_NAMES(Game::Constants::Scenes, {Game::Constants::Scenes::Menu, "Menu"},
+                   {Game::Constants::Scenes::Game, "Game"},
+                   {Game::Constants::Scenes::PerformanceDetecting, "PerformanceDetecting"})
+VANTAGE_ENUM_NAMES(Game::Constants::MenuState, {Game::Constants::MenuState::None, "None"},
+                   {Game::Constants::MenuState::Levels, "Levels"})

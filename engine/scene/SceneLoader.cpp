@@ -119,9 +119,11 @@ void SceneLoader::BuildContents(SceneObject& object, const Json& j, const std::s
         const Json& comps = j["components"];
         if (!comps.is_array()) Fail(path, "'components' must be an array");
         for (const Json& cj : comps) {
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+            // "component" names the type where the component has a field called "type" itself.
+            const char* typeKey = cj.is_object() && cj.contains("component") ? "component" : "type";
+            if (!cj.is_object() || !cj.contains(typeKey) || !cj[typeKey].is_string())
                 Fail(path, "each component needs a \"type\"");
-            std::string type = cj["type"].get<std::string>();
+            std::string type = cj[typeKey].get<std::string>();
             const ComponentType* ct = ComponentType::Find(type);
             if (!ct) Fail(path, "unknown component type '" + type + "'");
             if (!ct->creatable()) Fail(path, "component type '" + type + "' cannot be authored");
@@ -167,7 +169,8 @@ void SceneLoader::ReadAllFields(const std::vector<SceneObject*>& roots, bool sce
         ctx.objectPath = objectPath;
         for (auto it = cj.begin(); it != cj.end(); ++it) {
             const std::string& key = it.key();
-            if (key == "enabled" || (skipType && key == "type") || key == "path") continue;
+            if (key == "enabled" || key == "path" || key == "component") continue;
+            if (skipType && key == "type" && !cj.contains("component")) continue;
             const FieldInfo* f = type.FindField(key);
             if (!f) Fail(objectPath, "component '" + type.name() + "' has no field '" + key + "'");
             try {

@@ -4,6 +4,7 @@
 //   OBJECT                                    a template (one root)
 // OBJECT = {"name", "tag", "layer" (name or number), "active", "static", "position", "rotation", "scale",
 //           "components": [{"type": "Name", "enabled": true, FIELD: VALUE, ...}], "children": [OBJECT, ...]}
+//       (a component with a field named "type" is written {"component": "Name", "type": VALUE, ...})
 //       or {"template": "path/of/template", "name", "active", "position", "rotation", "scale",
 //           "overrides": [{"path": "Child/Path", "type": "Name", FIELD: VALUE, ...}]}
 // References to objects are paths: in a template from its root ("" is the root, "Body/Hips"), in a scene

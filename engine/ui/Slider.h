@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Event.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiCall.h"
 

@@ -85,3 +85,22 @@ TEST_F(LoaderTest, TemplateInstancesWithOverrides) {
     EXPECT_FLOAT_EQ(roots[0]->GetComponent<Recorder>()->value, 9.f);
     EXPECT_EQ(roots[0]->GetComponent<Recorder>()->label, "box");
 }
+
+namespace {
+struct Typed : Component {
+    VANTAGE_COMPONENT("TestTyped")
+public:
+    int type = 0;
+    template <class B>
+    static void Describe(B& t) {
+        t.Field("type", &Typed::type);
+    }
+};
+} // namespace
+
+TEST_F(LoaderTest, AFieldNamedTypeIsAuthoredUnderTheComponentKey) {
+    ComponentType::Register<Typed>();
+    auto roots = w.Load(Doc(R"({"objects": [{"name": "A", "components": [{"component": "TestTyped", "type": 3}]}]})"));
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetComponent<Typed>()->type, 3);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The kinds of camera modes; game code picks a mode by kind.
+#include <cstdint>
+
+namespace Game::CameraModes {
+
+enum class Type : std::int32_t {
+    ThirdPerson = 0,
+    ThirdPersonVehicle = 1,
+    RTS = 2,
+    RPG = 3,
+    LookAt = 4,
+    Orbit = 5,
+    Dead = 6,
+    FPS = 7,
+    Debug = 8,
+    None = 9,
+    Shop = 10,
+    Fly = 11,
+    ThirdPersonBig = 12,
+};
+
+} // namespace Game::CameraModes
