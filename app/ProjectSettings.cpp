@@ -3,6 +3,7 @@
 #include "camera/CameraConfigTypes.h"
 #include "character/body/BodyTypes.h"
 #include "character/body/HumanTypes.h"
+#include "character/tools/CharacterToolTypes.h"
 #include "core/audio/AudioGameTypes.h"
 #include "core/bridge/BridgeTypes.h"
 #include "core/pool/PoolTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     Game::RegisterQualityTypes();
     Game::RegisterBridgeTypes();
     Game::RegisterToolTypes();
+    Game::RegisterCharacterToolTypes();
     Game::RegisterStartupTypes();
     Game::RegisterBodyTypes();
     Game::RegisterHumanTypes();

@@ -7,7 +7,9 @@
 
 namespace Game {
 
-void PlayerKiller::OnCreate() { ShowKillButtonFor(kDevelopmentBuild); }
+void PlayerKiller::OnCreate() {
+    ShowKillButtonFor(kDevelopmentBuild);
+}
 
 void PlayerKiller::OnFrame() {
     if (Engine::Input::GetKeyDown(KillKey)) KillPlayer();

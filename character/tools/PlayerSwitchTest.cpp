@@ -6,7 +6,8 @@
 namespace Game {
 
 void PlayerSwitchTest::StartTest() {
-    if (PlayerManager* manager = PlayerManager::Instance()) Tools::SwitchPlayerOf(*manager, NewPlayerPref.get());
+    if (PlayerManager* manager = PlayerManager::Instance())
+        Tools::SwitchPlayerOf(*manager, NewPlayerPref.get());
 }
 
 void PlayerSwitchTest::StopTest() {

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <numeric>
+// g++ 12 reports false maybe-uninitialized warnings inside <regex> at -O2 with the sanitizers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <utility>
 
 #include <poll.h>

@@ -19,9 +19,9 @@ namespace {
 using CharacterToolsTest::ProbePlayer;
 using Engine::KeyCode;
 
-SDL_Event KeyDown(SDL_Scancode sc) {
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode sc) {
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
+    e.type = type;
     e.key.keysym.scancode = sc;
     return e;
 }
@@ -43,9 +43,13 @@ struct KillerWorld {
         killer->KillButton = button;
         o->SetActive(true);
     }
-    void Frame(std::vector<SDL_Scancode> pressed = {}) {
+    // One frame in which the given keys go down and the released ones come up.
+    void Frame(std::vector<SDL_Scancode> pressed = {}, std::vector<SDL_Scancode> released = {}) {
         input.BeginFrame();
-        for (SDL_Scancode sc : pressed) input.HandleEvent(KeyDown(sc));
+        for (SDL_Scancode sc : released)
+            input.HandleEvent(KeyEvent(SDL_KEYUP, sc));
+        for (SDL_Scancode sc : pressed)
+            input.HandleEvent(KeyEvent(SDL_KEYDOWN, sc));
         w.Step(1);
     }
 };
@@ -56,9 +60,10 @@ TEST(PlayerKiller, KeypadMinusKillsTheHeroOnceForEachPress) {
     t.Frame({SDL_SCANCODE_MINUS, SDL_SCANCODE_K});
     EXPECT_TRUE(t.hero->calls.empty());
     t.Frame({SDL_SCANCODE_KP_MINUS});
-    t.Frame();
+    t.Frame(); // still held
     t.Frame();
     EXPECT_EQ(t.hero->calls, std::vector<std::string>{"Die"});
+    t.Frame({}, {SDL_SCANCODE_KP_MINUS});
     t.Frame({SDL_SCANCODE_KP_MINUS});
     EXPECT_EQ(t.hero->calls.size(), 2u);
 }

@@ -42,7 +42,8 @@ TEST(TestsHelper, TargetsTheHeroUnlessGivenAnEntity) {
     ProbePlayer* hero = t.AddHeroWithManagers();
     auto* other = t.w.Create("Other")->AddComponent<HitEntity>();
     EXPECT_EQ(t.AddHelper()->CurrentHitEntity.get(), hero);
-    EXPECT_EQ(t.AddHelper([&](TestsHelper& h) { h.CurrentHitEntity = other; })->CurrentHitEntity.get(), other);
+    EXPECT_EQ(t.AddHelper([&](TestsHelper& h) { h.CurrentHitEntity = other; })->CurrentHitEntity.get(),
+              other);
 }
 
 TEST(TestsHelper, WithoutInteractionsManagerHasNoTarget) {
@@ -54,16 +55,16 @@ TEST(TestsHelper, SetDamageHitsWithInstantDamageFromNobody) {
     HelperWorld t;
     auto* target = t.w.Create("Target")->AddComponent<HitEntity>();
     target->Initialization(true);
-    target->Health.Current = 250.f;
+    target->Health.Current = 80.f;
     TestsHelper* helper = t.AddHelper([&](TestsHelper& h) {
         h.CurrentHitEntity = target;
         h.dmg = 40.f;
     });
     HitEntity* owner = nullptr;
     target->DamageEvent.Add([&](float, HitEntity* o) { owner = o; });
-    target->LastDamageType = Game::DamageType::Fire;
+    target->LastDamageType = Game::DamageType::Bullet;
     helper->SetDamage();
-    EXPECT_FLOAT_EQ(target->Health.Current, 210.f);
+    EXPECT_FLOAT_EQ(target->Health.Current, 40.f);
     EXPECT_EQ(target->LastDamageType, Game::DamageType::Instant);
     EXPECT_EQ(owner, nullptr);
     EXPECT_FALSE(target->IsDead());
@@ -86,14 +87,17 @@ TEST(TestsHelper, RaisesWhenNothingFitsTheOperation) {
         void (TestsHelper::*op)();
         const char* text;
     } cases[] = {
-        {"damage without entity", Target::None, &TestsHelper::SetDamage, "Don't have hit entity for set damage"},
+        {"damage without entity", Target::None, &TestsHelper::SetDamage,
+         "Don't have hit entity for set damage"},
         {"ragdoll without entity", Target::None, &TestsHelper::ChangeOnRagdoll,
          "Don't have hit entity for change on ragdoll"},
-        {"ragdoll of a non-human", Target::PlainEntity, &TestsHelper::ChangeOnRagdoll, "Can't change on ragdoll"},
+        {"ragdoll of a non-human", Target::PlainEntity, &TestsHelper::ChangeOnRagdoll,
+         "Can't change on ragdoll"},
     };
     for (const Case& c : cases) {
         HelperWorld t;
-        HitEntity* entity = c.target == Target::PlainEntity ? t.w.Create("Box")->AddComponent<HitEntity>() : nullptr;
+        HitEntity* entity =
+            c.target == Target::PlainEntity ? t.w.Create("Box")->AddComponent<HitEntity>() : nullptr;
         TestsHelper* helper = t.AddHelper([&](TestsHelper& h) { h.CurrentHitEntity = entity; });
         try {
             (helper->*c.op)();

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::string> FieldNames(const Engine::ComponentType& type) {
     std::vector<std::string> names;
-    for (const auto& f : type.fields()) names.push_back(f.name);
+    for (const auto& f : type.fields())
+        names.push_back(f.name);
     return names;
 }
 
@@ -37,7 +38,8 @@ TEST(CharacterToolTypes, RegistersEachToolWithItsFieldsInOrderAndItsOperations) 
         ASSERT_NE(type, nullptr) << c.type;
         EXPECT_EQ(FieldNames(*type), c.fields) << c.type;
         EXPECT_EQ(type->operations().size(), c.operations.size()) << c.type;
-        for (const char* op : c.operations) EXPECT_NE(type->FindOperation(op), nullptr) << c.type << "." << op;
+        for (const char* op : c.operations)
+            EXPECT_NE(type->FindOperation(op), nullptr) << c.type << "." << op;
     }
 }
 
