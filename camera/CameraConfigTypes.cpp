@@ -1,5 +1,6 @@
 #include "camera/CameraConfigTypes.h"
 
+#include "camera/CameraManager.h"
 #include "camera/config/CarConfig.h"
 #include "camera/config/CollisionConfig.h"
 #include "camera/config/ConfigJson.h"
@@ -17,6 +18,8 @@ void RegisterCameraConfigTypes() {
     Engine::ComponentType::Register<CollisionConfig>();
     Engine::ComponentType::Register<InputManager>();
     Engine::ComponentType::Register<ThirdPersonInput>();
+    Engine::ComponentType::Register<CameraManager>();
+    Engine::ComponentType::Register<CameraTrigger>();
     RegisterConfigJsonTypes();
 }
 

@@ -20,4 +20,21 @@ enum class Type : std::int32_t {
     ThirdPersonBig = 12,
 };
 
+// The value's name as written above; "" for a value outside the list.
+constexpr const char* ToString(Type type) {
+    constexpr const char* names[] = {"ThirdPerson",   "ThirdPersonVehicle",
+                                     "RTS",           "RPG",
+                                     "LookAt",        "Orbit",
+                                     "Dead",          "FPS",
+                                     "Debug",         "None",
+                                     "Shop",          "Fly",
+                                     "ThirdPersonBig"};
+    const auto i = static_cast<std::int32_t>(type);
+    return i >= 0 && i < static_cast<std::int32_t>(sizeof(names) / sizeof(names[0])) ? names[i] : "";
+}
+
 } // namespace Game::CameraModes
+
+namespace Game {
+using CameraModes::Type;
+} // namespace Game

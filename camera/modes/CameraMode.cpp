@@ -1,0 +1,102 @@
+#include "camera/modes/CameraMode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera/CameraManager.h"
+#include "engine/input/Input.h"
+
+namespace Game {
+
+void CameraMode::Init() {
+    CameraManager* manager = CameraManager::Instance();
+    if (manager) RigCamera = manager->RigCamera;
+    InputManager = Game::InputManager::Instance();
+    if (!Target && manager) Target = manager->CameraTarget;
+    if (Engine::SceneObject* target = Target.get()) {
+        cameraTarget = target->transform().position();
+        if (Engine::Camera* cam = RigCamera.get())
+            targetDistance = Engine::Math::Distance(cam->transform().position(), cameraTarget);
+    }
+}
+
+void CameraMode::GameUpdate() {
+    if (Engine::Input::GetKeyDown("O")) EnableOrthoCamera(!IsOrthoCamera());
+    UpdateTargetDummy();
+    if (Game::Config* cfg = config.get()) {
+        cfg->EnableLiveGUI(EnableLiveGUI);
+        // Runs on top of the configuration's own frame step: blends under a mode finish twice as fast.
+        cfg->Update();
+        if (cfg->IsBool("Orthographic")) EnableOrthoCamera(cfg->GetBool("Orthographic"));
+    }
+}
+
+void CameraMode::OnActivate() {}
+void CameraMode::OnDeactivate() {}
+void CameraMode::SetCameraTarget(Engine::SceneObject* target) {
+    Target = target;
+}
+void CameraMode::SetCameraConfigMode(const std::string& modeName) {
+    if (Game::Config* cfg = config.get()) cfg->SetCameraMode(modeName);
+}
+void CameraMode::Reset() {}
+void CameraMode::FixedStepUpdate() {}
+void CameraMode::PostUpdate() {}
+
+void CameraMode::FrameStep() {
+    if (Game::InputManager* input = Game::InputManager::Instance()) input->GameUpdate();
+    GameUpdate();
+}
+
+bool CameraMode::IsOrthoCamera() const {
+    const Engine::Camera* cam = RigCamera.get();
+    return cam && cam->orthographic;
+}
+
+void CameraMode::EnableOrthoCamera(bool status) {
+    Engine::Camera* cam = RigCamera.get();
+    if (!cam || cam->orthographic == status) return;
+    Engine::Transform& t = cam->transform();
+    cam->orthographic = status;
+    if (status)
+        cam->orthographicSize = 0.5f * Engine::Math::Distance(t.position(), cameraTarget);
+    else
+        t.SetPosition(cameraTarget - t.forward() * (cam->orthographicSize * 2.f));
+}
+
+void CameraMode::UpdateTargetDummy() {
+    Engine::SceneObject* dummy = targetDummy.get();
+    if (!dummy) return;
+    dummy->SetActive(ShowTargetDummy);
+    if (const Engine::Camera* cam = RigCamera.get()) {
+        const float s =
+            std::min(Engine::Math::Distance(cam->transform().position(), dummy->transform().position()),
+                     70.f) /
+            70.f;
+        dummy->transform().SetLocalScale(Engine::Vector3(s));
+    }
+    dummy->transform().SetPosition(cameraTarget);
+}
+
+Engine::Vector3 CameraMode::GetTargetHeadPos() const {
+    float h = HeadOffset();
+    if (InputManager) {
+        const Input& crouch = InputManager->GetInput(InputType::Crouch);
+        if (crouch.Valid)
+            if (const bool* v = std::get_if<bool>(&crouch.Value); v && *v) h = kCrouchHeadHeight;
+    }
+    if (const Engine::SceneObject* target = Target.get())
+        return target->transform().position() + target->transform().up() * h;
+    return cameraTarget + Engine::Vector3(0, 1, 0) * h;
+}
+
+float CameraMode::GetZoomFactor() const {
+    const Engine::Camera* cam = RigCamera.get();
+    if (!cam) return 0.f;
+    float d = cam->orthographic ? cam->orthographicSize
+                                : Engine::Math::Distance(cam->transform().position(), cameraTarget);
+    if (d > 1.f) d = d / (std::log(d) + 1.f);
+    return d;
+}
+
+} // namespace Game
