@@ -187,6 +187,8 @@ private:
     void StartTransition(int layer, int transition);
     void BeginFade(int layer, int toState, float seconds, float offset, InterruptionSource src);
     void FinishTransition(int layer);
+    using BehaviourHook = void (AnimatorStateBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+    void NotifyBehaviours(int layer, const PlayingState& p, BehaviourHook hook);
     void Enter(int layer, const PlayingState& p);
     void Exit(int layer, const PlayingState& p);
     void UpdateBehaviours(int layer, const PlayingState& p);

@@ -205,34 +205,27 @@ void Animator::FinishTransition(int layer) {
     Exit(layer, leaving);
 }
 
-void Animator::Enter(int layer, const PlayingState& p) {
+// A behaviour may rebind the animator; the generation check stops the walk over a list that went stale.
+void Animator::NotifyBehaviours(int layer, const PlayingState& p, BehaviourHook hook) {
     if (p.state < 0) return;
     auto& list = Behaviours(layer, p.state);
     if (list.empty()) return;
     AnimatorStateInfo info = Info(layer, p);
     unsigned generation = generation_;
     for (size_t i = 0; i < list.size() && generation == generation_; ++i)
-        list[i]->OnStateEnter(*this, info, layer);
+        (list[i].get()->*hook)(*this, info, layer);
+}
+
+void Animator::Enter(int layer, const PlayingState& p) {
+    NotifyBehaviours(layer, p, &AnimatorStateBehaviour::OnStateEnter);
 }
 
 void Animator::Exit(int layer, const PlayingState& p) {
-    if (p.state < 0) return;
-    auto& list = Behaviours(layer, p.state);
-    if (list.empty()) return;
-    AnimatorStateInfo info = Info(layer, p);
-    unsigned generation = generation_;
-    for (size_t i = 0; i < list.size() && generation == generation_; ++i)
-        list[i]->OnStateExit(*this, info, layer);
+    NotifyBehaviours(layer, p, &AnimatorStateBehaviour::OnStateExit);
 }
 
 void Animator::UpdateBehaviours(int layer, const PlayingState& p) {
-    if (p.state < 0) return;
-    auto& list = Behaviours(layer, p.state);
-    if (list.empty()) return;
-    AnimatorStateInfo info = Info(layer, p);
-    unsigned generation = generation_;
-    for (size_t i = 0; i < list.size() && generation == generation_; ++i)
-        list[i]->OnStateUpdate(*this, info, layer);
+    NotifyBehaviours(layer, p, &AnimatorStateBehaviour::OnStateUpdate);
 }
 
 void Animator::StepLayer(int layer, float dt) {
