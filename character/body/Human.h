@@ -40,7 +40,6 @@ public:
     static constexpr float kSlowUpdatePeriod = 1.f;
     static constexpr int kWakeUperPoolCount = 2;
     static constexpr const char* kFistsName = "Fists";
-    static constexpr const char* kModelHipsName = "mixamorig:Hips";
 
     // Layers "Character" and "BigDynamic", looked up by the first body created.
     static inline int chatacterLayerNumber = -1;
@@ -138,6 +137,8 @@ public:
 
     // Bones.
     static Engine::Transform* GetHipsTransform(const Engine::SceneObject& model);
+    // The bone playing the hips role under `root` (its animator's avatar, else the standard names).
+    static Engine::Transform* FindHipsBone(const Engine::SceneObject& root);
     Engine::Transform* GetHips();
     Engine::Transform* GetMetarig();
     Engine::Transform* GetRagdollHips() const;
@@ -172,7 +173,7 @@ public:
 protected:
     // One overlapping play of a step or splash clip.
     virtual void PlayStepSound(const std::shared_ptr<Engine::AudioClip>& clip);
-    // The ragdoll's "hips", else "metarig/hips": where pushes and the float act.
+    // The ragdoll's hips bone: where pushes and the float act.
     static Engine::Transform* RagdollPushHips(const Engine::SceneObject& ragdoll);
     bool TransformerInCarForm() const;
 

@@ -6,6 +6,8 @@
 #include "character/player/PlayerDieManager.h"
 #include "character/player/PlayerManager.h"
 #include "core/pool/PoolManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/HumanBone.h"
 #include "engine/time/Clock.h"
 #include "vehicles/TransformerForm.h"
 
@@ -73,7 +75,7 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::SceneObject*& initRagdoll, 
         AnimationController* anim = animController.get();
         const float surface = anim && anim->SurfaceSensor ? anim->SurfaceSensor->CurrWaterSurfaceHeight()
                                                           : WaterSensor::defaultSurfaceHeight;
-        ragdollDrowning->Init(ragdoll->transform().Find("metarig/hips"), surface);
+        ragdollDrowning->Init(FindHipsBone(*ragdoll), surface);
     }
 
     if (canWakeUp && RagdollWakeUper) {
@@ -122,15 +124,23 @@ void Human::ClearCurrentRagdoll() {
     currentRagdoll = nullptr;
 }
 
-Engine::Transform* Human::RagdollPushHips(const Engine::SceneObject& ragdoll) {
-    if (Engine::Transform* h = ragdoll.transform().Find("hips")) return h;
-    return ragdoll.transform().Find("metarig/hips");
+Engine::Transform* Human::RagdollPushHips(const Engine::SceneObject& ragdoll) { return FindHipsBone(ragdoll); }
+
+// One rule for every humanoid: the bone playing the hips role in the skeleton's avatar, whatever the
+// template calls it; without an animator the standard skeleton's naming applies.
+Engine::Transform* Human::FindHipsBone(const Engine::SceneObject& root) {
+    std::shared_ptr<const Engine::Avatar> avatar;
+    if (auto* animator = root.GetComponentInChildren<Engine::Animator>(true)) avatar = animator->avatar();
+    if (!avatar) avatar = Engine::Avatar::Humanoid();
+    // Searching does not change the hierarchy; Find only needs a mutable root to hand back children.
+    auto& mutableRoot = const_cast<Engine::Transform&>(root.transform());
+    return avatar->Find(mutableRoot, Engine::HumanBone::Hips);
 }
 
 // --- bones ----------------------------------------------------------------------------------------------
 
 Engine::Transform* Human::GetHipsTransform(const Engine::SceneObject& model) {
-    return model.transform().Find(kModelHipsName);
+    return FindHipsBone(model);
 }
 
 Engine::Transform* Human::GetHips() {

@@ -55,7 +55,7 @@ TEST(HumanFallTest, HardCollisionsHurtAndKnockDown) {
         ASSERT_NE(wake, nullptr);
         EXPECT_EQ(wake->OriginalBody.get(), &r.body->gameObject());
         EXPECT_FLOAT_EQ(wake->CurrentHealth, r.body->Health.Current);
-        EXPECT_EQ(wake->gameObject().transform().parent()->gameObject().name(), "hips");
+        EXPECT_EQ(wake->gameObject().transform().parent()->gameObject().name(), "Hips");
     }
 }
 

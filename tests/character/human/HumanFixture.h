@@ -127,7 +127,7 @@ struct HumanRig {
         pool = w.Create("Pool")->AddComponent<Game::PoolManager>();
 
         ragdollTemplate = w.templates().Add("test/Ragdoll", [](Engine::SceneObject& root) {
-            Engine::SceneObject* hips = root.scene().CreateObject("hips", &root);
+            Engine::SceneObject* hips = root.scene().CreateObject("Hips", &root);
             hips->AddComponent<Engine::SphereCollider>()->radius = 0.2f;
             hips->AddComponent<Engine::Rigidbody>();
             Engine::SceneObject* spine = root.scene().CreateObject("Spine", hips);
@@ -164,7 +164,7 @@ struct HumanRig {
         sensor->SurfaceLayerMask = 1u; // the ground box's layer
         anim = o->AddComponent<Game::AnimationController>();
         model = w.Create("Model", o);
-        Engine::SceneObject* hips = w.Create("hips", model);
+        Engine::SceneObject* hips = w.Create("Hips", model);
         hips->transform().SetLocalPosition(Vector3(0, 0.1f, 0));
         w.Create("Spine", hips)->transform().SetLocalPosition(Vector3(0, 0.4f, 0));
         body->SetRootModel(model);

@@ -10,7 +10,7 @@ namespace {
 
 TEST(HumanRagdollTest, TheRagdollTakesThePoseAndALimitedPushFromTheLastHit) {
     HumanRig r;
-    r.model->transform().Find("hips")->SetLocalEulerAngles(Vector3(0, 30, 0));
+    r.model->transform().Find("Hips")->SetLocalEulerAngles(Vector3(0, 30, 0));
     r.body->LastDamage = 100.f;
     r.body->LastHitVector = Vector3(0, 0, 1);
     r.body->ReplaceOnRagdoll(false, false);
@@ -20,7 +20,7 @@ TEST(HumanRagdollTest, TheRagdollTakesThePoseAndALimitedPushFromTheLastHit) {
     EXPECT_TRUE(r.KnockedDown());
     EXPECT_TRUE(ragdoll->activeInHierarchy());
     EXPECT_FLOAT_EQ(r.body->LastDamage, 35.f);
-    for (const char* path : {"hips", "hips/Spine"}) {
+    for (const char* path : {"Hips", "Hips/Spine"}) {
         SCOPED_TRACE(path);
         Engine::Transform* node = ragdoll->transform().Find(path);
         Engine::Transform* source = r.model->transform().Find(path);
@@ -51,7 +51,7 @@ TEST(HumanRagdollTest, TheHerosOneRagdollIsReusedAndOnlyHiddenWhenCleared) {
 TEST(HumanRagdollTest, DeathByADamageTypeWithASpecialRagdollTakesOneFromThePool) {
     HumanRig r;
     Engine::SceneObject* burnt = r.w.templates().Add("test/BurntRagdoll", [](Engine::SceneObject& root) {
-        root.scene().CreateObject("hips", &root)->AddComponent<Engine::Rigidbody>();
+        root.scene().CreateObject("Hips", &root)->AddComponent<Engine::Rigidbody>();
     });
     auto* deaths = r.w.Create("Deaths")->AddComponent<Game::PlayerDieManager>();
     deaths->RagdolChangers.push_back({Game::DamageType::Explosion, burnt});
@@ -127,16 +127,37 @@ TEST(HumanRagdollTest, APushedFallPushesTheHips) {
     HumanRig r;
     r.body->ReplaceOnRagdoll(true, Vector3(0, 0, 10), false);
     Engine::Rigidbody* hips =
-        r.Ragdoll()->transform().Find("hips")->gameObject().GetComponent<Engine::Rigidbody>();
+        r.Ragdoll()->transform().Find("Hips")->gameObject().GetComponent<Engine::Rigidbody>();
     EXPECT_GT(hips->velocity().z, 0.1f);
     EXPECT_NEAR(r.Ragdoll()
                     ->transform()
-                    .Find("hips/Spine")
+                    .Find("Hips/Spine")
                     ->gameObject()
                     .GetComponent<Engine::Rigidbody>()
                     ->velocity()
                     .z,
                 0.f, 1e-4f);
+}
+
+// Templates name their hips bone as their skeleton does; the avatar's hips role finds it either way.
+TEST(HumanRagdollTest, TheHipsAreFoundByTheSkeletonsHipsRoleWhateverTheirName) {
+    auto avatar = std::make_shared<Engine::Avatar>(*Engine::Avatar::Humanoid());
+    avatar->boneNames[static_cast<int>(Engine::HumanBone::Hips)] = "mixamorig:Hips";
+    for (const char* hipsName : {"Hips", "mixamorig:Hips"}) {
+        SCOPED_TRACE(hipsName);
+        HumanRig r;
+        Engine::SceneObject* ragdoll = r.w.Create("Variant");
+        Engine::SceneObject* rig = r.w.Create("metarig", ragdoll);
+        Engine::SceneObject* hips = r.w.Create(hipsName, rig);
+        hips->AddComponent<Engine::Rigidbody>();
+        if (std::string(hipsName) != "Hips") ragdoll->AddComponent<Engine::Animator>()->SetAvatar(avatar);
+        EXPECT_EQ(Game::Human::FindHipsBone(*ragdoll), &hips->transform());
+    }
+    // No bone of that role: none, not some other bone.
+    HumanRig r;
+    Engine::SceneObject* bare = r.w.Create("Bare");
+    r.w.Create("Spine", bare);
+    EXPECT_EQ(Game::Human::FindHipsBone(*bare), nullptr);
 }
 
 } // namespace

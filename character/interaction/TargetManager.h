@@ -1,0 +1,46 @@
+#pragma once
+// Crosshair and aim assistance. For now only what the hero's step, the animation controller and the
+// camera read: the crosshair switches, the auto-aim target and the shot layers; the casts and the
+// target search come with the targeting work.
+#include <cstdint>
+
+#include "character/body/HitEntity.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Ref.h"
+
+namespace Game {
+
+class TargetManager : public Engine::Component {
+    VANTAGE_COMPONENT("TargetManager")
+public:
+    bool UseAutoAim = false;
+    bool MoveCrosshair = false;
+    bool ColorCrosshair = false;
+    bool HideCrosshair = false;
+    std::uint32_t ShootingLayerMask = 0xFFFFFFFFu;
+    Engine::Ref<Game::HitEntity> AutoAimTarget;
+
+    ~TargetManager() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
+
+    // None until a manager was created: callers skip their crosshair work then.
+    static TargetManager* Instance() { return instance_; }
+
+    void OnCreate() override {
+        if (!instance_) instance_ = this;
+    }
+    void OnDestroy() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
+
+    template <class B> static void Describe(B& t) {
+        t.Field("UseAutoAim", &TargetManager::UseAutoAim);
+        t.Field("ShootingLayerMask", &TargetManager::ShootingLayerMask);
+    }
+
+private:
+    static inline TargetManager* instance_ = nullptr;
+};
+
+} // namespace Game
