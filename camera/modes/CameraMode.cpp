@@ -18,6 +18,16 @@ void CameraMode::Init() {
         if (Engine::Camera* cam = RigCamera.get())
             targetDistance = Engine::Math::Distance(cam->transform().position(), cameraTarget);
     }
+    collision = CameraCollision::Instance();
+}
+
+void CameraMode::EnableCollision(bool status) {
+    if (CameraCollision* c = collision.get()) c->Enable(status);
+}
+
+float CameraMode::HeadOffset() const {
+    const CameraCollision* c = collision.get();
+    return c ? c->GetHeadOffset() : 0.f;
 }
 
 void CameraMode::GameUpdate() {

@@ -4,6 +4,7 @@
 
 #include "camera/config/Config.h"
 #include "camera/input/InputManager.h"
+#include "camera/modes/CameraCollision.h"
 #include "camera/modes/CameraModeInterface.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
@@ -19,6 +20,7 @@ public:
     bool ShowTargetDummy = false;
     bool EnableLiveGUI = false;
     std::string DefaultConfiguration = "Default";
+    Engine::Ref<CameraCollision> collision;
     Game::InputManager* InputManager = nullptr;
     Engine::Ref<Engine::Camera> RigCamera;
     Engine::Ref<Game::Config> config;
@@ -41,6 +43,7 @@ public:
     CameraMode* AsMode() final { return this; }
 
     Game::Config* Configuration() const { return config.get(); }
+    void EnableCollision(bool status);
     void EnableOrthoCamera(bool status);
     bool IsOrthoCamera() const;
     void UpdateTargetDummy();
@@ -55,8 +58,8 @@ public:
     }
 
 protected:
-    // The configured head height above the target; the collision service supplies it once present.
-    virtual float HeadOffset() const { return 0.f; }
+    // The configured head height above the target; 0 without the collision service.
+    virtual float HeadOffset() const;
 
 private:
     void FrameStep() final;

@@ -7,6 +7,7 @@
 #include "character/body/HitEntity.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace Game {
 
@@ -19,6 +20,8 @@ public:
     bool HideCrosshair = false;
     std::uint32_t ShootingLayerMask = 0xFFFFFFFFu;
     Engine::Ref<Game::HitEntity> AutoAimTarget;
+    // The target's shoot offset in its own axes.
+    Engine::Vector3 autoAimOffset{0.f};
 
     ~TargetManager() override {
         if (instance_ == this) instance_ = nullptr;
@@ -32,6 +35,14 @@ public:
     }
     void OnDestroy() override {
         if (instance_ == this) instance_ = nullptr;
+    }
+
+    // The auto-aim offset in world axes: where NPC weapons aim at the same target.
+    Engine::Vector3 TargetLocalOffset() const {
+        const HitEntity* t = AutoAimTarget.get();
+        if (!t) return Engine::Vector3(0.f);
+        const Engine::Transform& n = t->transform();
+        return autoAimOffset.x * n.right() + autoAimOffset.y * n.up() + autoAimOffset.z * n.forward();
     }
 
     template <class B> static void Describe(B& t) {

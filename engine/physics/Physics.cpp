@@ -130,6 +130,11 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     auto* w = S().current;
     return w && w->SphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers);
 }
+void Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                            std::vector<RaycastHit>& hits, float maxDistance, uint32_t layerMask, QTI triggers) {
+    hits.clear();
+    if (auto* w = S().current) w->SphereCastAll(origin, radius, direction, hits, maxDistance, layerMask, triggers);
+}
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                           const Vector3& direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                           QTI triggers) {

@@ -55,6 +55,9 @@ public:
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = kInfinity, uint32_t layerMask = kAll,
                            QTI triggers = QTI::UseGlobal);
+    static void SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                              std::vector<RaycastHit>& hits, float maxDistance = kInfinity,
+                              uint32_t layerMask = kAll, QTI triggers = QTI::UseGlobal);
     static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                             const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
                             uint32_t layerMask = kAll, QTI triggers = QTI::UseGlobal);

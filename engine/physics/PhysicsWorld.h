@@ -55,6 +55,9 @@ public:
                   QTI triggers = QTI::UseGlobal);
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                     float maxDistance = kInfinity, uint32_t layerMask = kAll, QTI triggers = QTI::UseGlobal);
+    // Clears hits and fills it nearest first, one hit per collider.
+    void SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, std::vector<RaycastHit>& hits,
+                       float maxDistance = kInfinity, uint32_t layerMask = kAll, QTI triggers = QTI::UseGlobal);
     // point1 and point2 are the centres of the two caps.
     bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
                      RaycastHit& hit, float maxDistance = kInfinity, uint32_t layerMask = kAll,

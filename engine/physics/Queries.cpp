@@ -133,6 +133,34 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+// Keeps every collider's nearest hit: the closest fraction is never lowered, so all candidates report.
+struct SweepAllCollector : btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorld& world;
+    uint32_t mask;
+    QueryTriggerInteraction triggers;
+    float reach;
+    std::vector<RaycastHit>& hits;
+
+    SweepAllCollector(const PhysicsWorld& w, uint32_t m, QueryTriggerInteraction q, float r,
+                      std::vector<RaycastHit>& h)
+        : world(w), mask(m), triggers(q), reach(r), hits(h) {}
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = world.ColliderOf(r.m_hitCollisionObject, index);
+        if (!c || !world.Accepts(*c, mask, triggers)) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const float distance = r.m_hitFraction * reach;
+        auto same = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
+        if (same == hits.end()) same = hits.insert(hits.end(), RaycastHit{});
+        else if (same->distance <= distance) return m_closestHitFraction;
+        Fill(*same, *c, r.m_hitPointLocal, n, distance);
+        return m_closestHitFraction;
+    }
+};
+
 // What Bullet's rayTest does per broadphase candidate, over our index instead.
 void CastRay(const QueryIndex& index, btCollisionWorld::RayResultCallback& cb, const btVector3& from,
              const btVector3& to) {
@@ -273,6 +301,21 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     btSphereShape sphere(std::max(radius, 1e-4f));
     return Sweep<SweepCollector>(sphere, origin, Math::Identity(), direction, hit, maxDistance, layerMask,
                                  triggers);
+}
+
+void PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                 std::vector<RaycastHit>& hits, float maxDistance, uint32_t layerMask,
+                                 QTI triggers) {
+    hits.clear();
+    Vector3 dir = Math::Normalized(direction);
+    if (dir == Vector3(0) || !(maxDistance > 0)) return;
+    PrepareQueries();
+    float reach = Reach(maxDistance);
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    SweepAllCollector cb(*this, layerMask, triggers, reach, hits);
+    CastShape(bt_->index, cb, sphere, Pose(origin, Math::Identity()), Pose(origin + dir * reach, Math::Identity()));
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,

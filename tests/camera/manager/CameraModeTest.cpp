@@ -40,7 +40,8 @@ TEST_F(ModeTest, HeadPositionUsesTheFixedCrouchHeight) {
         bool valid, value;
         float height;
     };
-    const Case cases[] = {{true, true, 1.2f}, {true, false, 0.f}, {false, true, 0.f}};
+    // Otherwise the collision configuration's "HeadOffset" (1.6).
+    const Case cases[] = {{true, true, 1.2f}, {true, false, 1.6f}, {false, true, 1.6f}};
     for (const Case& c : cases) {
         SetCrouch(c.valid, c.value);
         const Engine::Vector3 head = mode->GetTargetHeadPos();
