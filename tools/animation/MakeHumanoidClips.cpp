@@ -40,6 +40,7 @@ struct ClipSpec {
     float upHeight;     // root rise over the clip (climbing), m
     std::vector<Event> events;
     std::function<Pose(float phase)> pose;
+    float sideSpeed = 0; // root motion to the right, m/s (strafing)
 };
 
 float Wave(float phase, float cycles = 1, float shift = 0) {
@@ -92,6 +93,28 @@ Pose Aim(float phase, float recoil) {
                {HumanBone::RightLowerArm, {0, 10, 0}},
                {HumanBone::LeftUpperArm, {-70, -30, 10}},
                {HumanBone::LeftLowerArm, {0, -60, 0}}};
+    return p;
+}
+
+Pose Crouched(float phase, float legSwing) {
+    float s = Wave(phase);
+    Pose p = ArmsDown(Wave(phase));
+    p.euler.push_back({HumanBone::Spine, {20, 0, 0}});
+    p.euler.push_back({HumanBone::LeftUpperLeg, {-70 - legSwing * s, 0, 0}});
+    p.euler.push_back({HumanBone::RightUpperLeg, {-70 + legSwing * s, 0, 0}});
+    p.euler.push_back({HumanBone::LeftLowerLeg, {100, 0, 0}});
+    p.euler.push_back({HumanBone::RightLowerLeg, {100, 0, 0}});
+    p.hipsOffset = {0, -0.4f, 0};
+    return p;
+}
+
+// Side steps: the legs open and close across the body.
+Pose Side(float phase, float side) {
+    float s = Wave(phase);
+    Pose p = Aim(0, 0);
+    p.euler.push_back({HumanBone::LeftUpperLeg, {0, 0, side * 20 * std::max(0.f, s)}});
+    p.euler.push_back({HumanBone::RightUpperLeg, {0, 0, side * 20 * std::max(0.f, -s)}});
+    p.hipsOffset = {0, -0.02f * (0.5f + 0.5f * Wave(phase, 2, 0.25f)), 0};
     return p;
 }
 
@@ -225,14 +248,14 @@ std::vector<ClipSpec> Specs() {
          }},
         {"aim", 1.f, true, 0, 0, {}, [](float) { return Aim(0, 0); }},
         {"shoot", 0.3f, false, 0, 0, {{"Shoot", 0.05f}}, [](float t) { return Aim(t, 1); }},
-        {"melee_1", 0.6f, false, 0, 0, {{"Smash", 0.45f}}, [](float t) { return Swing(t, 1); }},
-        {"melee_2", 0.6f, false, 0, 0, {{"Smash", 0.45f}}, [](float t) { return Swing(t, -1); }},
+        {"melee_1", 0.6f, false, 0, 0, {}, [](float t) { return Swing(t, 1); }},
+        {"melee_2", 0.6f, false, 0, 0, {}, [](float t) { return Swing(t, -1); }},
         {"melee_3",
          0.8f,
          false,
          0.5f,
          0,
-         {{"Smash", 0.55f}},
+         {},
          [](float t) {
              Pose p = Swing(t, 1);
              p.euler.push_back({HB::RightUpperLeg, {-80 * std::sin(t * Engine::Math::PI), 0, 0}});
@@ -299,6 +322,87 @@ std::vector<ClipSpec> Specs() {
              p.hipsOffset = {0, -0.7f * k, 0};
              return p;
          }},
+        {"smash",
+         1.f,
+         false,
+         0,
+         0,
+         {{"Smash", 0.5f}},
+         [](float t) {
+             float up = std::sin(std::min(t * 2.f, 1.f) * Engine::Math::PI * 0.5f);
+             float down = std::clamp((t - 0.4f) * 10.f, 0.f, 1.f);
+             float k = up * (1 - down);
+             Pose p;
+             p.euler = {{HB::Spine, {40 * down, 0, 0}},
+                        {HB::LeftUpperArm, {-160 * k + 40 * down, 0, 20}},
+                        {HB::RightUpperArm, {-160 * k + 40 * down, 0, -20}},
+                        {HB::LeftUpperLeg, {-50 * down, 0, 0}},
+                        {HB::RightUpperLeg, {-50 * down, 0, 0}},
+                        {HB::LeftLowerLeg, {70 * down, 0, 0}},
+                        {HB::RightLowerLeg, {70 * down, 0, 0}}};
+             p.hipsOffset = {0, -0.35f * down, 0};
+             return p;
+         }},
+        {"crouch", 1.6f, true, 0, 0, {}, [](float t) { return Crouched(t, 0); }},
+        {"crouch_walk",
+         1.1f,
+         true,
+         1.2f,
+         0,
+         {{"FootStep", 0.f}, {"FootStep", 0.5f}},
+         [](float t) { return Crouched(t, 25); }},
+        {"walk_back",
+         1.f,
+         true,
+         -1.5f,
+         0,
+         {{"FootStep", 0.f}, {"FootStep", 0.5f}},
+         [](float t) { return Gait(1 - t, 25, 20, -2, 0.03f); }},
+        {"strafe_right",
+         0.9f,
+         true,
+         0,
+         0,
+         {{"FootStep", 0.f}, {"FootStep", 0.5f}},
+         [](float t) { return Side(t, 1); },
+         1.5f},
+        {"strafe_left",
+         0.9f,
+         true,
+         0,
+         0,
+         {{"FootStep", 0.f}, {"FootStep", 0.5f}},
+         [](float t) { return Side(t, -1); },
+         -1.5f},
+        {"rope_drag",
+         0.8f,
+         false,
+         0,
+         0,
+         {},
+         [](float t) {
+             float k = std::sin(t * Engine::Math::PI);
+             Pose p;
+             p.euler = {{HB::Spine, {-15 * k, 0, 0}},
+                        {HB::RightUpperArm, {-90 + 60 * k, 0, -10}},
+                        {HB::RightLowerArm, {0, 80 * k, 0}},
+                        {HB::LeftUpperArm, {-60 + 40 * k, 0, 10}},
+                        {HB::LeftUpperLeg, {-20 * k, 0, 0}}};
+             return p;
+         }},
+        {"rope_fail",
+         0.6f,
+         false,
+         0,
+         0,
+         {},
+         [](float t) {
+             float k = std::sin(t * Engine::Math::PI);
+             Pose p = ArmsDown(0);
+             p.euler.push_back({HB::RightUpperArm, {-100 * k, 0, 0}});
+             p.euler.push_back({HB::Head, {10 * k, 0, 0}});
+             return p;
+         }},
     };
 }
 
@@ -333,10 +437,11 @@ Json MakeClip(const ClipSpec& shape) {
     }
     curves.push_back({{"path", "Hips"}, {"position", hips}});
     Json out = {{"name", shape.name}, {"length", shape.length}, {"loop", shape.loop}, {"curves", curves}};
-    if (shape.forwardSpeed != 0 || shape.upHeight != 0) {
+    if (shape.forwardSpeed != 0 || shape.upHeight != 0 || shape.sideSpeed != 0) {
+        Json side = shape.sideSpeed != 0 ? Json(Round(shape.sideSpeed * shape.length)) : Json(0);
         out["rootMotion"] = {{"position", Json::array({{0, 0, 0, 0},
-                                                        {shape.length, 0, shape.upHeight,
-                                                         Round(shape.forwardSpeed * shape.length)}})}};
+                                                       {shape.length, side, shape.upHeight,
+                                                        Round(shape.forwardSpeed * shape.length)}})}};
     }
     Json events = Json::array();
     for (const Event& e : shape.events)
