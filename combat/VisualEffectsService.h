@@ -18,6 +18,8 @@ public:
     virtual void PlayEffect(const std::string& effectType, Engine::Transform& anchor,
                             const Engine::Vector3& position, const Engine::Vector3& direction) = 0;
     virtual void StopEffect(const std::string& effectType, Engine::Transform& anchor) = 0;
+    // An effect that follows the node.
+    virtual void PlayParentedEffect(const std::string& /*effectType*/, Engine::Transform& /*parent*/) {}
 
     static IVisualEffects* Instance() { return instance_; }
     static void SetInstance(IVisualEffects* effects) { instance_ = effects; }

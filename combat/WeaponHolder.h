@@ -37,6 +37,15 @@ public:
     virtual bool ActivateWeaponByType(WeaponArchetype archetype) = 0;
     virtual void ActivateFists() = 0;
     virtual void CheckReloadOnWakeUp() = 0;
+    // Hero only: the melee damage taken from the hero's stats.
+    virtual void UpdatePlayerStats() {}
+    virtual void HideWeapon() {}
+    virtual void ShowWeapon() {}
+    // The weapon in hand shoots the hero's stamina; its ammunition text follows the stamina then.
+    virtual bool CurrentUsesEnergyAmmo() const { return false; }
+    virtual void UpdateAmmoText() {}
+    // Sideways (x) and upward (y) aim offset per metre of look distance of the weapon in hand.
+    virtual Engine::Vector2 CurrentAimOffset() const { return {0.f, 0.f}; }
 };
 
 } // namespace Game::Weapons

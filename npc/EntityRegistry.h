@@ -1,16 +1,19 @@
 #pragma once
 // What a damageable entity needs of the entity registry: joining the living and reporting its death
-// (the registry pays the hero for kills). The registry registers itself here while it lives.
+// (the registry pays the hero for kills), and recording the hero NPCs target. The registry registers
+// itself here while it lives.
 
 namespace Game {
 
 class HitEntity;
+class Player;
 
 class IEntityRegistry {
 public:
     virtual ~IEntityRegistry() = default;
     virtual void Register(HitEntity& entity) = 0;
     virtual void OnDeath(HitEntity& entity) = 0;
+    virtual void RegisterPlayer(Player& /*player*/) {}
 
     static IEntityRegistry* Instance() { return instance_; }
     static void SetInstance(IEntityRegistry* registry) { instance_ = registry; }

@@ -1,6 +1,9 @@
 #pragma once
-// The help-offer manager. For now only what the test tools use: the singleton and the pause between
-// offers; the offers themselves come with the progression work.
+// The help-offer manager. For now only what the test tools and the hero use: the singleton, the pause
+// between offers and an offer that answers no at once; the offers themselves come with the progression
+// work.
+#include <functional>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/ComponentType.h"
 
@@ -9,6 +12,8 @@ namespace Game {
 class HelpfullAdsManager : public Engine::Component {
     VANTAGE_COMPONENT("HelpfullAdsManager")
 public:
+    enum class HelpfullAdsType { Stamina = 3, Ressurect = 9 };
+
     float HelpTimerLength = 0.f;
 
     ~HelpfullAdsManager() override {
@@ -19,6 +24,13 @@ public:
     static HelpfullAdsManager* Instance() {
         if (!instance_) Engine::Log::Error("HelpfullAdsManager is not initialized");
         return instance_;
+    }
+
+    // Without a log line: for callers that skip their offer when there is no manager.
+    static bool InstanceExists() { return instance_ != nullptr; }
+
+    void OfferAssistance(HelpfullAdsType /*type*/, const std::function<void(bool)>& callback) {
+        if (callback) callback(false);
     }
 
     void OnCreate() override {

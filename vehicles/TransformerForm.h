@@ -1,6 +1,6 @@
 #pragma once
-// The two forms of a character that transforms into a car, as its body asks for them. The transformer
-// component implements the interface.
+// The two forms of a character that transforms into a car, as its body and its hero ask for them. The
+// transformer component implements the interface.
 
 namespace Game::Vehicle {
 
@@ -10,6 +10,10 @@ class ITransformerForm {
 public:
     virtual ~ITransformerForm() = default;
     virtual TransformerForm CurrentForm() const = 0;
+    // Set up in that form (a revived hero comes back as a robot).
+    virtual void Init(TransformerForm /*form*/) {}
+    // Taken down when the hero dies.
+    virtual void DeInit() {}
 };
 
 } // namespace Game::Vehicle

@@ -1,6 +1,8 @@
 #pragma once
-// The hero's relation to vehicles. For now only what the test tools use: the singleton and the hero;
-// the vehicle choice and getting in and out come with the interaction work.
+// The hero's relation to vehicles. For now only what the test tools and the hero use: the singleton,
+// the hero, whether and in what the hero sits, and the death while seated; the vehicle choice and
+// getting in and out come with the interaction work.
+#include "character/interaction/PlayerInteractionsService.h"
 #include "character/player/PlayerManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentType.h"
@@ -8,11 +10,12 @@
 
 namespace Game {
 
-class PlayerInteractionsManager : public Engine::Component {
+class PlayerInteractionsManager : public Engine::Component, public IPlayerInteractions {
     VANTAGE_COMPONENT("PlayerInteractionsManager")
 public:
     ~PlayerInteractionsManager() override {
         if (instance_ == this) instance_ = nullptr;
+        IPlayerInteractions::ClearInstance(this);
     }
 
     // The registered manager, else the scene's first one, registered; may be none.
@@ -23,17 +26,32 @@ public:
         return instance_;
     }
 
+    bool inVehicle = false;
+    Engine::Ref<Engine::SceneObject> LastDrivableVehicle;
+
+    // The hero died while seated: the vehicle sequences take the hero out.
+    virtual void DieInCar() {}
+
     // The player manager's current hero; none without one.
     Game::Player* Player() const {
         PlayerManager* pm = PlayerManager::Instance();
         return pm ? pm->Player.get() : nullptr;
     }
 
+    Engine::SceneObject* PlayerObject() const override {
+        Game::Player* hero = Player();
+        return hero ? &hero->gameObject() : nullptr;
+    }
+    bool InVehicle() const override { return inVehicle; }
+    bool LastDrivableVehicleHasRadio() const override { return false; }
+
     void OnCreate() override {
         if (!instance_) instance_ = this;
+        if (!IPlayerInteractions::Instance()) IPlayerInteractions::SetInstance(this);
     }
     void OnDestroy() override {
         if (instance_ == this) instance_ = nullptr;
+        IPlayerInteractions::ClearInstance(this);
     }
 
     template <class B> static void Describe(B&) {}

@@ -1,6 +1,6 @@
 #pragma once
 // The hero's death-and-respawn sequence. For now only the special ragdolls chosen by the damage type of
-// the last hit; the sequence itself comes with the player's death.
+// the last hit and the entry the dying hero calls; the sequence itself comes with the death work.
 #include <vector>
 
 #include "character/body/DamageType.h"
@@ -44,6 +44,9 @@ public:
     void OnDestroy() override {
         if (instance_ == this) instance_ = nullptr;
     }
+
+    // The hero died on foot: the sequence that ends in the respawn starts here.
+    virtual void OnPlayerDie() {}
 
     // The first entry for that damage type wins; none when there is none.
     Engine::SceneObject* GetSpecificRagdoll(DamageType lastDamageType) const {

@@ -94,6 +94,7 @@ TEST_F(CharacterSensorTest, AMetroStationIsOfferedUnlessTheHeroFlies) {
     EXPECT_EQ(journal.lines[0], "metro button");
     EXPECT_EQ(journal.lines[1], "current metro");
     journal.lines.clear();
+    hero->defMoveState = Game::Player::MoveState::Fly; // the hero's step derives its state from it
     hero->state = Game::Player::MoveState::Fly;
     w.StepPhysics(2);
     EXPECT_TRUE(journal.lines.empty());

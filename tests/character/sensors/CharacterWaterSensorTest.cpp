@@ -126,6 +126,7 @@ TEST(PlayerSurfaceSensorTest, ChecksTheHerosDrowningOnlyWhileHeSitsInAVehicle) {
     Interactions interactions;
     Engine::Testing::World w;
     auto* hero = w.Create("Hero")->AddComponent<Hero>();
+    hero->SetEnabled(false); // as while seated: only the sensor asks
     auto* s = SensorScene::Probe<Game::PlayerSurfaceSensor>(w, Vector3(0, 5, 0));
     s->player = hero;
     w.StepPhysics(5);

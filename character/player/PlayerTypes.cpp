@@ -1,0 +1,28 @@
+#include "character/player/PlayerTypes.h"
+
+#include "camera/effects/EffectManager.h"
+#include "character/player/Player.h"
+#include "combat/Explosion.h"
+#include "engine/scene/ComponentType.h"
+#include "progression/CharacterStatDisplay.h"
+#include "progression/LevelManager.h"
+#include "ui/controls/ControlsPanelManager.h"
+#include "ui/hud/DangerIndicator.h"
+#include "ui/minimap/MiniMap.h"
+
+namespace Game {
+
+void RegisterPlayerTypes() {
+    Engine::ComponentType::Register<Player>();
+    Engine::ComponentType::Register<LevelManager>();
+    Engine::ComponentType::Register<StatBar>();
+    Engine::ComponentType::Register<EffectManager>();
+    Engine::ComponentType::Register<SprintShake>();
+    Engine::ComponentType::Register<Fall>();
+    Engine::ComponentType::Register<Weapons::Explosion>();
+    Engine::ComponentType::Register<DangerIndicator>();
+    Engine::ComponentType::Register<MiniMap>();
+    Engine::ComponentType::Register<ControlsPanelManager>();
+}
+
+} // namespace Game

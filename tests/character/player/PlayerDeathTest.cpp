@@ -1,0 +1,126 @@
+// The hero's death goes to the death manager (or the vehicle sequences when seated), never through the
+// entity's own death notices; resurrection puts everything back.
+#include "tests/character/player/HeroFixture.h"
+#include "ui/minimap/MiniMap.h"
+#include "vehicles/TransformerForm.h"
+
+namespace PlayerTest {
+
+struct FakeTransformer : Engine::Component, Game::Vehicle::ITransformerForm {
+    VANTAGE_COMPONENT("TestPlayerTransformer")
+public:
+    std::vector<std::string> calls;
+    Game::Vehicle::TransformerForm CurrentForm() const override { return Game::Vehicle::TransformerForm::Robot; }
+    void Init(Game::Vehicle::TransformerForm form) override {
+        calls.push_back(form == Game::Vehicle::TransformerForm::Robot ? "Init Robot" : "Init Car");
+    }
+    void DeInit() override { calls.push_back("DeInit"); }
+};
+
+class PlayerDeathTest : public ::testing::Test {
+protected:
+    HeroRig rig;
+    int diedEvents = 0;
+    Engine::Subscription died = rig.hero->DiedEvent.Subscribe([this] { ++diedEvents; });
+
+    void Kill() {
+        rig.hero->OnHit(Game::DamageType::Instant, nullptr, 1000.f, Vector3(0.f), Vector3(0.f), 0.f, false);
+    }
+};
+
+TEST_F(PlayerDeathTest, DeathOnFootStartsTheSequenceOnceWithoutTheEntitysNotices) {
+    Kill();
+    Kill();
+    EXPECT_TRUE(rig.hero->Dead);
+    EXPECT_EQ(rig.deaths->started, 1);
+    EXPECT_EQ(rig.registry.deaths, 0);
+    EXPECT_EQ(diedEvents, 0);
+    EXPECT_NE(rig.hero->CurrentRagdoll(), nullptr) << "a dead hero always lies as a ragdoll";
+    EXPECT_FALSE(rig.hero->gameObject().activeSelf());
+    EXPECT_EQ(rig.hero->transform().parent(), nullptr) << "not given back to the pool";
+}
+
+TEST_F(PlayerDeathTest, DeathWhileSeatedGoesThroughTheVehicleSequence) {
+    rig.interactions->inVehicle = true;
+    Kill();
+    EXPECT_EQ(rig.interactions->diedInCar, 1);
+    EXPECT_EQ(rig.deaths->started, 0);
+    EXPECT_EQ(rig.hero->CurrentRagdoll(), nullptr);
+
+    rig.StepOnce();
+    EXPECT_EQ(rig.cameras->GetCurrentCameraMode(), rig.deadMode) << "a dead hero's step shows the dead camera";
+}
+
+TEST_F(PlayerDeathTest, ResurrectionRestoresBodyCameraAndControls) {
+    auto* map = rig.w.Create("Map")->AddComponent<Game::MiniMap>();
+    rig.hero->defMoveState = MoveState::Fly;
+    rig.hero->stats.stamina.Current = 3.f;
+    Kill();
+    rig.cameras->SetMode(Game::CameraModes::Type::Dead, false);
+    const int resets = rig.walkMode->resets;
+
+    rig.hero->Resurrect();
+    EXPECT_FALSE(rig.hero->Dead);
+    EXPECT_FLOAT_EQ(rig.hero->Health.Current, rig.hero->Health.Max);
+    EXPECT_FLOAT_EQ(rig.Stamina(), rig.hero->stats.stamina.Max);
+    EXPECT_TRUE(rig.hero->gameObject().activeSelf());
+    EXPECT_EQ(rig.hero->CurrentRagdoll(), nullptr);
+    EXPECT_FALSE(rig.body->isKinematic);
+    EXPECT_EQ(rig.hero->defMoveState, MoveState::Default);
+    EXPECT_EQ(rig.cameras->GetCurrentCameraMode(), rig.walkMode);
+    EXPECT_EQ(rig.cameras->CameraTarget.get(), &rig.hero->gameObject());
+    EXPECT_EQ(rig.LastConfig(), "Default");
+    EXPECT_GT(rig.walkMode->resets, resets);
+    EXPECT_EQ(rig.SubPanel(), Game::Player::OnFootSubPanel);
+    EXPECT_EQ(map->Target.get(), &rig.hero->gameObject());
+    EXPECT_EQ(rig.registry.registrations, 2) << "set-up and resurrection register the hero";
+}
+
+TEST_F(PlayerDeathTest, TheResetInputResurrectsInPlaceAndResetsTheCamera) {
+    rig.interactions->inVehicle = true; // keeps the dead body standing, so its step runs
+    Kill();
+    rig.interactions->inVehicle = false;
+    rig.hero->transform().SetPosition(Vector3(3, 0, 4));
+    rig.Hold({Game::InputType::Reset});
+    rig.StepOnce();
+    EXPECT_FALSE(rig.hero->Dead);
+    EXPECT_EQ(rig.cameras->GetCurrentCameraMode(), rig.walkMode);
+    EXPECT_FLOAT_EQ(rig.hero->transform().position().x, 3.f);
+}
+
+TEST_F(PlayerDeathTest, ATransformerHeroDiesOutOfItsFormAndComesBackAsARobot) {
+    auto* transformer = rig.hero->gameObject().AddComponent<FakeTransformer>();
+    rig.hero->IsTransformer = true;
+    rig.hero->Transformer = transformer;
+    Kill();
+    rig.hero->Resurrect();
+    EXPECT_EQ(transformer->calls, (std::vector<std::string>{"DeInit", "Init Robot"}));
+}
+
+TEST_F(PlayerDeathTest, FlyingAboveTheCeilingHurtsAndWarns) {
+    rig.hero->defMoveState = MoveState::Fly;
+    rig.hero->transform().SetPosition(Vector3(0, rig.anim->MaxHigh + 1.f, 0));
+    const float before = rig.hero->Health.Current;
+    rig.StepOnce(50);
+    EXPECT_NEAR(before - rig.hero->Health.Current, rig.anim->OverHighDamagePerTic, 0.05f) << "per second";
+    EXPECT_TRUE(rig.danger->IsActive());
+    EXPECT_EQ(rig.danger->Message(), "You are too hight! Come down!");
+
+    rig.hero->transform().SetPosition(Vector3(0, 10, 0));
+    rig.StepOnce();
+    EXPECT_FALSE(rig.danger->IsActive());
+}
+
+TEST_F(PlayerDeathTest, AKnockDownKeepsFlightOnlyWhenTheControllerSaysSo) {
+    rig.hero->defMoveState = MoveState::Fly;
+    rig.hero->ReplaceOnRagdoll(true, false);
+    EXPECT_EQ(rig.hero->defMoveState, MoveState::Fly);
+    rig.hero->Resurrect();
+
+    rig.anim->KeepFlyingAfterRagdoll = false;
+    rig.hero->defMoveState = MoveState::Fly;
+    rig.hero->ReplaceOnRagdoll(true, false);
+    EXPECT_EQ(rig.hero->defMoveState, MoveState::Default);
+}
+
+} // namespace PlayerTest
