@@ -1,0 +1,30 @@
+#pragma once
+// Calls the player manager makes into the hero's parts: into the weapons, which gain these members
+// with the combat work (until then the call does nothing), and into operations known by name.
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Ref.h"
+
+namespace Game::PlayerParts {
+
+template <class T> T* PointerOf(const Engine::Ref<T>& ref) { return ref.get(); }
+template <class T> T* PointerOf(T* pointer) { return pointer; }
+
+// The weapon in hand drops its muzzle effects before its model goes.
+template <class W> void ResetWeaponEffects(W& weapons) {
+    if constexpr (requires { PointerOf(weapons.CurrentWeapon)->ResetVisualEffects(); })
+        if (auto* weapon = PointerOf(weapons.CurrentWeapon)) weapon->ResetVisualEffects();
+}
+
+// A named operation of one component, as scene data would call it.
+inline bool CallOperation(Engine::Component& component, std::string_view name) {
+    const Engine::ComponentType& type = component.type();
+    const Engine::OperationInfo* op = type.FindOperation(name);
+    if (!op) return false;
+    op->call(type.Self(&component), {});
+    return true;
+}
+
+} // namespace Game::PlayerParts

@@ -1,0 +1,31 @@
+#pragma once
+// Wires a hero model into the scene: the managers follow it and the on-screen controls are set up for
+// what it can do. For now the camera and minimap targets and the transformation buttons of a given HUD;
+// the upgrade panels, the vehicle panels and the HUD references join when those exist.
+#include <array>
+
+#include "ui/controls/ControlsType.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Game {
+
+class PlayerSetuperHelper;
+
+class PlayerSetuper {
+public:
+    static constexpr std::array<ControlsType, 5> allControlsPanels{
+        ControlsType::Moto, ControlsType::Car, ControlsType::Copter, ControlsType::Mech, ControlsType::Tank};
+    static constexpr const char* kTransformationButtonPath =
+        "Canvas/Game/Controls/Character/OnGroundControls/Transformation";
+    static constexpr const char* kGetInButtonPath = "Canvas/Game/Controls/Character/OnGroundControls/GetInButton";
+
+    // uiRoot none: the in-level HUD found in the scene.
+    static void SetUpManagers(const PlayerSetuperHelper& helper, Engine::SceneObject* uiRoot);
+    static void SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& defaultHelper,
+                        Engine::SceneObject* uiRoot);
+};
+
+} // namespace Game

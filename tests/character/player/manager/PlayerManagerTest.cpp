@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "character/interaction/PlayerInteractionsManager.h"
+#include "tests/character/player/manager/PlayerRig.h"
+#include "vehicles/VehicleDriverSource.h"
+
+namespace PlayerManagerTest {
+namespace {
+
+// Stands in for the body library's ragdoll status: the manager knows it by its type name.
+class LyingStatus : public Game::HitEntity {
+    VANTAGE_COMPONENT("RagdollStatus")
+};
+
+class Seat : public Engine::Component, public Game::Vehicle::IVehicleDriverSource {
+    VANTAGE_COMPONENT("TestSeat")
+public:
+    Engine::Ref<Game::HitEntity> driver;
+    Game::HitEntity* GetVehicleDriver() const override { return driver.get(); }
+};
+
+TEST(PlayerManager, SetsTheDefaultHeroUpAtCreation) {
+    PlayerRig t;
+    Game::PlayerManager& m = *t.manager;
+    EXPECT_EQ(Game::PlayerManager::Instance(), &m);
+    EXPECT_EQ(m.Player.get(), t.hero);
+    EXPECT_EQ(m.DefaulPlayer.get(), t.hero);
+    EXPECT_EQ(m.AnimationController.get(), t.heroObject->GetComponent<Game::AnimationController>());
+    EXPECT_EQ(m.DefaulAnimationController.get(), m.AnimationController.get());
+    EXPECT_EQ(m.WeaponController.get(), t.heroObject->GetComponent<Game::WeaponController>());
+    EXPECT_EQ(m.DefaultWeaponController.get(), m.WeaponController.get());
+    ASSERT_NE(m.CurrentStuffHelper.get(), nullptr);
+    EXPECT_EQ(m.CurrentStuffHelper.get(), t.heroObject->GetComponentInChildren<Game::StuffHelper>(true));
+    EXPECT_EQ(m.GetDefaultHelper(), t.heroObject->GetComponent<Game::PlayerSetuperHelper>());
+    EXPECT_TRUE(m.PlayerIsDefault());
+    EXPECT_TRUE(m.IsOriginalPlayer());
+
+    // The hero's own ragdoll exists from the start, hidden, and is the one handed out.
+    Engine::SceneObject* ragdoll = m.DefaultRagdollInstance();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_FALSE(ragdoll->activeSelf());
+    EXPECT_NE(ragdoll->transform().Find("hips"), nullptr);
+    EXPECT_EQ(m.PlayerRagdoll(), ragdoll);
+
+    // The initializer ran once, the animation controller before the hero, the sensor after him.
+    EXPECT_EQ(t.InitLines(), (std::vector<std::string>{"init Player Hero full", "init SurfaceSensor Hero"}));
+    EXPECT_TRUE(t.hero->animationReadyAtInit);
+}
+
+TEST(PlayerManager, InstanceIsNoneWithoutAManagerAndFoundWhenOneExists) {
+    PlayerRig t(false);
+    EXPECT_EQ(Game::PlayerManager::Instance(), nullptr);
+    // A manager without a hero in the scene names none and makes no ragdoll.
+    Engine::Testing::World empty;
+    auto* m = empty.Create("Players")->AddComponent<Game::PlayerManager>();
+    EXPECT_EQ(Game::PlayerManager::Instance(), m);
+    EXPECT_EQ(m->Player.get(), nullptr);
+    EXPECT_EQ(m->PlayerRagdoll(), nullptr);
+    EXPECT_EQ(m->PlayerAsTarget(), nullptr);
+}
+
+struct TargetRig : PlayerRig {
+    Game::PlayerInteractionsManager* interactions =
+        w.Create("Interactions")->AddComponent<Game::PlayerInteractionsManager>();
+    Engine::SceneObject* car = w.Create("Car");
+    Game::HitEntity* seat = w.Create("DriverSeat")->AddComponent<Game::HitEntity>();
+
+    TargetRig() { car->AddComponent<Seat>()->driver = seat; }
+    void LieDown() {
+        Engine::SceneObject* ragdoll = manager->PlayerRagdoll();
+        ragdoll->SetActive(true);
+        w.Create("WakeUper", ragdoll)->AddComponent<LyingStatus>();
+        hero->LieAs(ragdoll);
+    }
+};
+
+TEST(PlayerManager, PlayerAsTargetIsTheSeatWhileDrivingTheStatusWhileLyingElseTheHero) {
+    TargetRig t;
+    EXPECT_EQ(t.manager->PlayerAsTarget(), t.hero);
+
+    // Sitting alone is not enough: the vehicle must have the hero's seat as its driver.
+    t.interactions->inVehicle = true;
+    EXPECT_EQ(t.manager->PlayerAsTarget(), t.hero);
+    t.interactions->LastDrivableVehicle = t.car;
+    EXPECT_EQ(t.manager->PlayerAsTarget(), t.seat);
+    t.car->GetComponent<Seat>()->driver = nullptr;
+    EXPECT_EQ(t.manager->PlayerAsTarget(), t.hero);
+    t.interactions->inVehicle = false;
+    t.car->GetComponent<Seat>()->driver = t.seat;
+    EXPECT_EQ(t.manager->PlayerAsTarget(), t.hero);
+}
+
+TEST(PlayerManager, PlayerAsTargetIsTheRagdollStatusWhileTheHeroLies) {
+    TargetRig t;
+    t.LieDown();
+    ASSERT_EQ(t.hero->CurrentRagdoll(), t.manager->PlayerRagdoll());
+    Game::HitEntity* target = t.manager->PlayerAsTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->type().name(), "RagdollStatus");
+    EXPECT_EQ(&target->transform().parent()->gameObject(), t.manager->PlayerRagdoll());
+}
+
+} // namespace
+} // namespace PlayerManagerTest
