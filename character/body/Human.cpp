@@ -106,8 +106,13 @@ void Human::OnHit(DamageType damageType, HitEntity* owner, float damage, const E
 void Human::OnDie() {
     const bool wasDead = Dead;
     HitEntity::OnDie();
+    // A second death call must not drop a second pickup or give the object back twice.
+    if (!wasDead) BodyDeathSteps();
+}
+
+void Human::BodyDeathSteps() {
     // Objects kept under the pool's own object are templates' copies waiting there, not bodies in play.
-    if (wasDead || GetComponentInParent<PoolManager>()) return;
+    if (GetComponentInParent<PoolManager>()) return;
     DropPickup();
     OnDieSpecific();
 }

@@ -93,6 +93,8 @@ public:
                bool isCritical = false) override;
     void OnDie() override;
     virtual void OnDieSpecific();
+    // What the body does on dying beyond the entity's notices: the pickup drop and the ragdoll.
+    void BodyDeathSteps();
     virtual void DropPickup();
 
     // Falling.

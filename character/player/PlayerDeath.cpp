@@ -6,7 +6,6 @@
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerDieManager.h"
-#include "core/pool/PoolManager.h"
 #include "engine/animation/Animator.h"
 #include "ui/minimap/MiniMap.h"
 #include "vehicles/TransformerForm.h"
@@ -35,11 +34,8 @@ void Player::OnDieAction(bool notDie) {
         if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance())
             interactions->DieInCar();
     } else {
-        // The body's death steps, run here as the body skips them for an entity already marked dead.
-        if (!GetComponentInParent<PoolManager>()) {
-            DropPickup();
-            OnDieSpecific();
-        }
+        // The body's death without the entity's notices, which stay silent as the hero is marked dead.
+        BodyDeathSteps();
         if (PlayerDieManager* deaths = PlayerDieManager::Instance()) deaths->OnPlayerDie();
     }
     if (IsTransformer)
