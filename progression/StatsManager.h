@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/FieldCodec.h"
 #include "progression/CharacterStat.h"
 #include "progression/StatsList.h"
 
@@ -67,3 +68,6 @@ private:
 };
 
 } // namespace Game
+
+// Stats are authored by name.
+VANTAGE_ENUM_NAMES(Game::StatsList, {Game::StatsList::none, "none"}, {Game::StatsList::Health, "Health"}, {Game::StatsList::HealthRegeneration, "HealthRegeneration"}, {Game::StatsList::Stamina, "Stamina"}, {Game::StatsList::StaminaRegeneration, "StaminaRegeneration"}, {Game::StatsList::DrivingMaxSpeed, "DrivingMaxSpeed"}, {Game::StatsList::CarAcceleration, "CarAcceleration"}, {Game::StatsList::MeleeWeaponDamage, "MeleeWeaponDamage"}, {Game::StatsList::MeleeWeaponAttackSpeed, "MeleeWeaponAttackSpeed"}, {Game::StatsList::ScatterBullets, "ScatterBullets"}, {Game::StatsList::SpecialWeaponDamage, "SpecialWeaponDamage"}, {Game::StatsList::SpecialWeaponStaminaCost, "SpecialWeaponStaminaCost"}, {Game::StatsList::SuperFlySpeedMult, "SuperFlySpeedMult"}, {Game::StatsList::SuperFlySprintStaminaCost, "SuperFlySprintStaminaCost"}, {Game::StatsList::ExplosionDamageMult, "ExplosionDamageMult"}, {Game::StatsList::ExplosionForceMult, "ExplosionForceMult"}, {Game::StatsList::BulletsDefence, "BulletsDefence"}, {Game::StatsList::EnergyDefence, "EnergyDefence"}, {Game::StatsList::ExplosionsDefence, "ExplosionsDefence"}, {Game::StatsList::SpecialStat1, "SpecialStat1"}, {Game::StatsList::SpecialStat2, "SpecialStat2"}, {Game::StatsList::SpecialStat3, "SpecialStat3"}, {Game::StatsList::CarHealth, "CarHealth"})

@@ -1,8 +1,11 @@
 #include "character/player/PlayerTypes.h"
 
 #include "camera/effects/EffectManager.h"
+#include "character/interaction/PlayerInteractionsManager.h"
+#include "character/interaction/TargetManager.h"
 #include "character/player/Player.h"
 #include "combat/Explosion.h"
+#include "combat/WeaponController.h"
 #include "engine/scene/ComponentType.h"
 #include "progression/CharacterStatDisplay.h"
 #include "progression/LevelManager.h"
@@ -23,6 +26,9 @@ void RegisterPlayerTypes() {
     Engine::ComponentType::Register<DangerIndicator>();
     Engine::ComponentType::Register<MiniMap>();
     Engine::ComponentType::Register<ControlsPanelManager>();
+    Engine::ComponentType::Register<TargetManager>();
+    Engine::ComponentType::Register<PlayerInteractionsManager>();
+    Engine::ComponentType::Register<WeaponController>();
 }
 
 } // namespace Game
