@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/HeroReport.h"
 #include "app/ProjectSettings.h"
+#include "camera/config/Config.h"
+#include "camera/config/LiveConfigEditor.h"
 #include "core/tools/ToolsPanel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
@@ -71,6 +74,14 @@ int RunGame(const Options& options) {
         Game::RegisterToolsPanel(*debugGui);
     }
 
+    // Every camera configuration of a loaded scene gets its live editor on the debug GUI.
+    Engine::Subscription liveEditors;
+    if (debugGui)
+        liveEditors = runtime.scenes().sceneLoaded.Subscribe([&](const std::string&) {
+            for (Game::Config* config : scene.FindObjectsOfType<Game::Config>(true))
+                Game::RegisterLiveGUI(*debugGui, *config);
+        });
+
     std::string sceneName = options.scene.empty() ? project.startScene : options.scene;
     if (!runtime.scenes().LoadSceneNow(sceneName)) return 1;
 
@@ -101,8 +112,10 @@ int RunGame(const Options& options) {
             Engine::ScreenCapture::WriteDisplayPng(*display, options.screenshot);
         display->Present();
     }
+    if (!options.report.empty()) WriteHeroReport(options.report);
     runtime.SendApplicationQuit();
     runtime.beforeFrame = nullptr;
+    liveEditors.Unsubscribe();
     debugGui.reset();
     canvas.reset();
     runtime.scene().Clear();

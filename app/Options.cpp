@@ -7,7 +7,8 @@ namespace Vantage {
 
 const char* Usage() {
     return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
-           "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n";
+           "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n"
+           "               [--report PATH]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -53,6 +54,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.screenshot)) return false;
         } else if (a == "--input") {
             if (!value(out.inputScript)) return false;
+        } else if (a == "--report") {
+            if (!value(out.report)) return false;
         } else {
             error = "unknown argument '" + a + "'";
             return false;

@@ -13,6 +13,7 @@ struct Options {
     std::string profileFolder;
     std::string screenshot;
     std::string inputScript;
+    std::string report; // JSON of where the hero and the camera ended up, written at exit
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

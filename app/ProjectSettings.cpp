@@ -1,8 +1,12 @@
 #include "app/ProjectSettings.h"
 
 #include "camera/CameraConfigTypes.h"
+#include "camera/modes/CameraModeTypes.h"
+#include "character/animation/AnimationControllerTypes.h"
 #include "character/body/BodyTypes.h"
 #include "character/body/HumanTypes.h"
+#include "character/player/PlayerSetupTypes.h"
+#include "character/player/PlayerTypes.h"
 #include "character/tools/CharacterToolTypes.h"
 #include "core/audio/AudioGameTypes.h"
 #include "core/bridge/BridgeTypes.h"
@@ -53,6 +57,10 @@ void RegisterAllTypes() {
     Game::RegisterBodyTypes();
     Game::RegisterHumanTypes();
     Game::RegisterCameraConfigTypes();
+    Game::RegisterCameraModeTypes();
+    Game::RegisterAnimationControllerTypes();
+    Game::RegisterPlayerTypes();
+    Game::RegisterPlayerSetupTypes();
     Game::RegisterFrontEndTypes();
     Game::RegisterMarkTypes();
 }

@@ -87,15 +87,33 @@ TEST_F(DefaultConfigs, CollisionDefaults) {
     EXPECT_EQ(Keys(*c->Params->Find("Transformer")).size(), 16u);
 }
 
-// The shipped files hold exactly the code defaults, as the writer writes them.
-TEST_F(DefaultConfigs, ShippedFilesMatchCodeDefaults) {
+// The shipped files are authored tuning laid over the code defaults: they may change values, but every
+// mode and key of the defaults stays, with its kind and range, and every range value lies in its range.
+TEST_F(DefaultConfigs, ShippedFilesOverlayTheCodeDefaultsWithinTheirRanges) {
     const std::filesystem::path shipped = std::filesystem::path(VANTAGE_ASSETS_DIR) / "Config";
     auto check = [&](Config& c) {
-        const std::string path = (assets / "written.json").string();
-        c.Serialize(path);
-        const auto file = IO::ReadTextFile((shipped / (std::string(c.ClassName()) + ".json")).string());
-        ASSERT_TRUE(file.has_value()) << c.ClassName();
-        EXPECT_EQ(*file, *IO::ReadTextFile(path)) << c.ClassName();
+        SCOPED_TRACE(c.ClassName());
+        auto& defaults = dynamic_cast<Config&>(*w.Create("defaults")->AddComponent(c.type()));
+        c.Deserialize((shipped / (std::string(c.ClassName()) + ".json")).string());
+        ASSERT_EQ(Modes(c), Modes(defaults));
+        for (const std::string& mode : Modes(defaults)) {
+            SCOPED_TRACE(mode);
+            const ParamSet& authored = *c.Params->Find(mode);
+            const ParamSet& code = *defaults.Params->Find(mode);
+            ASSERT_EQ(Keys(authored), Keys(code));
+            for (const auto& [key, param] : code) {
+                SCOPED_TRACE(key);
+                const Param& a = **authored.Find(key);
+                EXPECT_EQ(a.Type(), param->Type());
+                if (param->Type() != ConfigValue::Range) continue;
+                const auto& r = static_cast<const RangeParam&>(a);
+                const auto& d = static_cast<const RangeParam&>(*param);
+                EXPECT_EQ(r.min, d.min);
+                EXPECT_EQ(r.max, d.max);
+                EXPECT_GE(r.value, r.min);
+                EXPECT_LE(r.value, r.max);
+            }
+        }
     };
     check(*w.Create("a")->AddComponent<CarConfig>());
     check(*w.Create("b")->AddComponent<ThirdPersonConfigBIG>());

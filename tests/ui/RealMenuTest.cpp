@@ -16,6 +16,7 @@ TEST(RealMenu, ThePlayButtonLoadsTheGameThroughTheLoadingScreen) {
     {
         Engine::Testing::World w;
         Vantage::RegisterAllTypes();
+        Vantage::LoadProjectSettings(); // the layers and tags the scenes name
         // Detection done in an earlier run, so the menu stays.
         Game::BaseProfile::StoreValue(true, "PerformanceDetected");
         Game::BaseProfile::MainThreadSerialize();

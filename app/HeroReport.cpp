@@ -1,0 +1,84 @@
+#include "app/HeroReport.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "camera/CameraManager.h"
+#include "camera/modes/CameraMode.h"
+#include "character/animation/AnimationController.h"
+#include "character/player/Player.h"
+#include "character/player/PlayerManager.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Vantage {
+namespace {
+
+using Json = nlohmann::json;
+
+Json ToJson(const Engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+
+const char* MoveStateName(Game::Player::MoveState s) {
+    static const char* const names[] = {"Default", "Aim", "Crouch", "Sprint", "Fly", "FlySprint", "FlyAim"};
+    const auto i = static_cast<unsigned>(s);
+    return i < std::size(names) ? names[i] : "?";
+}
+
+const char* AnimStateName(Game::AnimState s) {
+    static const char* const names[] = {"Move",     "MoveAim",   "Crouch",          "Death", "Obstacle",
+                                        "Jump",     "WallClimb", "GetInOutVehicle", "Fly",   "FlyAim"};
+    const auto i = static_cast<unsigned>(s);
+    return i < std::size(names) ? names[i] : "?";
+}
+
+} // namespace
+
+void WriteHeroReport(const std::string& path) {
+    Json report;
+    Engine::Runtime* runtime = Engine::Runtime::Current();
+    report["scene"] = runtime ? runtime->scenes().activeSceneName() : "";
+    Game::Player* hero = nullptr;
+    if (Game::PlayerManager* players = Game::PlayerManager::Instance()) hero = players->Player.get();
+    if (hero) {
+        const Engine::Transform& t = hero->transform();
+        Json h;
+        h["position"] = ToJson(t.position());
+        h["forward"] = ToJson(t.forward());
+        h["moveState"] = MoveStateName(hero->state);
+        h["health"] = hero->Health.Current;
+        h["dead"] = hero->Dead;
+        // An inactive hero lies as a ragdoll.
+        h["active"] = hero->gameObject().activeInHierarchy();
+        h["swimming"] = hero->IsSwiming;
+        if (auto* anim = hero->GetComponent<Game::AnimationController>()) {
+            h["animState"] = AnimStateName(anim->CurAnimState());
+            h["onGround"] = anim->AnimOnGround;
+        }
+        report["hero"] = h;
+    } else {
+        report["hero"] = nullptr;
+    }
+    Game::CameraManager* rig = Game::CameraManager::Instance();
+    Engine::Camera* camera = rig ? rig->RigCamera.get() : nullptr;
+    if (camera) {
+        const Engine::Transform& c = camera->transform();
+        const Engine::Vector3 f = c.forward();
+        Json cam;
+        cam["position"] = ToJson(c.position());
+        cam["forward"] = ToJson(f);
+        // Yaw of the view, degrees, 0 looking along +z.
+        cam["heading"] = std::atan2(f.x, f.z) * 57.29578f;
+        if (hero) cam["distance"] = Engine::Math::Distance(c.position(), hero->transform().position());
+        if (Game::CameraMode* mode = rig->GetCurrentCameraMode()) cam["mode"] = Game::CameraModes::ToString(mode->Type());
+        report["camera"] = cam;
+    } else {
+        report["camera"] = nullptr;
+    }
+    std::ofstream out(path);
+    out << report.dump(2) << '\n';
+    if (!out) Engine::Log::Error("cannot write the report to '" + path + "'");
+}
+
+} // namespace Vantage
