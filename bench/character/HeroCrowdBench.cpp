@@ -1,0 +1,132 @@
+// One frame of the game scene with the hero walking up the avenue and 100 humanoid bodies (rigid body,
+// capsule, surface and character sensors, the hero's animator and the locomotion controller) walking
+// back and forth in four lanes ahead of him: physics, the bodies' steps, animation and the camera.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/ProjectSettings.h"
+#include "character/animation/AnimationController.h"
+#include "character/body/CharacterSensor.h"
+#include "character/body/Human.h"
+#include "character/body/SurfaceSensor.h"
+#include "character/player/PlayerManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/persist/Paths.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/ObjectCopy.h"
+
+namespace {
+
+using Engine::Vector3;
+
+constexpr int kBodies = 100;
+// Four lanes along the avenue, clear of the trees; 25 bodies each, 6 m apart.
+constexpr float kLanes[] = {-7.f, -2.f, 2.f, 7.f};
+constexpr uint32_t kGroundMask = 1u | (1u << 13) | (1u << 14) | (1u << 15);
+
+// Walks its body along +z and back, turning every few seconds, as a stand-in for the NPC brains.
+class Walker : public Engine::Component {
+    VANTAGE_COMPONENT("BenchWalker")
+public:
+    Game::AnimationController* anim = nullptr;
+    float turnAfter = 4.f;
+    float walked = 0.f;
+    float direction = 1.f;
+    void OnPhysicsStep() override {
+        walked += Engine::Time::fixedDeltaTime();
+        if (walked > turnAfter) {
+            walked = 0.f;
+            direction = -direction;
+        }
+        Game::AnimationController::Input input;
+        input.camMove = Vector3(0, 0, direction);
+        input.inputMove = Vector3(0, 1, 0);
+        input.lookPos = transform().position() + input.camMove * 10.f;
+        anim->Move(input);
+    }
+};
+
+Engine::SceneObject* MakeBody(Engine::Runtime& rt, Engine::SceneObject& model, const Vector3& at, int i) {
+    Engine::Scene& scene = rt.scene();
+    Engine::SceneObject* body = scene.CreateObject("Walker " + std::to_string(i));
+    body->SetActive(false);
+    body->SetLayer(Engine::Layers::NameToLayer("Character"));
+    body->transform().SetPosition(at);
+    Engine::SceneObject* skeleton = Engine::Instantiate(scene, model);
+    skeleton->SetName("Model");
+    skeleton->transform().SetParent(&body->transform(), false);
+    auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
+    capsule->height = 1.8f;
+    capsule->radius = 0.3f;
+    capsule->center = Vector3(0, 0.9f, 0);
+    auto* rb = body->AddComponent<Engine::Rigidbody>();
+    rb->mass = 70.f;
+    rb->constraints = Engine::kFreezeRotation;
+    auto* animator = body->AddComponent<Engine::Animator>();
+    animator->controllerPath = "animation/controllers/Hero.json";
+    animator->applyRootMotion = true;
+    Engine::SceneObject* sensorObject = scene.CreateObject("SurfaceSensor", body);
+    sensorObject->transform().SetLocalPosition(Vector3(0, 0.3f, 0));
+    sensorObject->AddComponent<Engine::SphereCollider>()->isTrigger = true;
+    auto* sensor = sensorObject->AddComponent<Game::SurfaceSensor>();
+    sensor->SurfaceLayerMask = kGroundMask;
+    sensor->CheckingRayLenght = 0.5f;
+    Engine::SceneObject* near = scene.CreateObject("CharacterSensor", body);
+    near->transform().SetLocalPosition(Vector3(0, 0.9f, 0));
+    auto* nearTrigger = near->AddComponent<Engine::SphereCollider>();
+    nearTrigger->isTrigger = true;
+    nearTrigger->radius = 2.5f;
+    near->AddComponent<Game::CharacterSensor>();
+    auto* human = body->AddComponent<Game::Human>();
+    human->rootModel = skeleton;
+    auto* anim = body->AddComponent<Game::AnimationController>();
+    anim->advancedSettings.GroundLayerMask = kGroundMask;
+    auto* walker = body->AddComponent<Walker>();
+    walker->anim = anim;
+    walker->turnAfter = 3.f + static_cast<float>(i % 7) * 0.5f;
+    body->SetActive(true);
+    anim->Initialization();
+    human->Initialization(true);
+    return body;
+}
+
+void HeroAndHundredBodies(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    const auto profile = std::filesystem::temp_directory_path() / "vantage-bench-crowd";
+    std::filesystem::create_directories(profile);
+    Engine::Paths::SetProfileFolder(profile);
+    {
+        Engine::Runtime rt;
+        Engine::InputSystem input;
+        Vantage::RegisterAllTypes();
+        Engine::ComponentType::Register<Walker>();
+        Vantage::LoadProjectSettings();
+        if (!rt.scenes().LoadSceneNow("Game")) {
+            state.SkipWithError("the game scene did not load");
+            return;
+        }
+        Engine::SceneObject* model = rt.templates().Load("character/HumanoidModel");
+        for (int i = 0; i < kBodies; ++i)
+            MakeBody(rt, *model, Vector3(kLanes[i % 4], 0.02f, 40.f + static_cast<float>(i / 4) * 6.f), i);
+        // The hero walks up the avenue the whole time, as the player's stick would have him.
+        Engine::Input::SetAxis("Vertical", 1.f);
+        for (int i = 0; i < 60; ++i) rt.Step(1.f / 60.f);
+        for (auto _ : state) rt.Step(1.f / 60.f);
+        Game::PlayerManager* players = Game::PlayerManager::Instance();
+        state.counters["hero_z"] = players && players->Player ? players->Player->transform().position().z : -1.;
+        state.counters["bodies"] = kBodies;
+    }
+    Engine::Paths::SetProfileFolder({});
+    std::filesystem::remove_all(profile);
+}
+BENCHMARK(HeroAndHundredBodies)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
