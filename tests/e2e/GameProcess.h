@@ -2,6 +2,8 @@
 // Runs the game executable headless with a fresh profile folder and reads what it wrote.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,23 @@ struct GameRun {
     std::filesystem::path profile;
 };
 
+// The leak checker of sanitized builds sometimes crashes in its own tracer while the process exits under
+// heavy load ("LeakSanitizer has encountered a fatal error"); that says nothing of the game, so such a run
+// is made once more. Any other failure stands.
 inline GameRun RunHeadless(const std::string& args, const std::filesystem::path& profile) {
+    const std::filesystem::path log = profile / "out.log";
     std::string cmd = std::string(VANTAGE_EXE) + " --headless --profile '" + profile.string() + "' " + args +
-                      " > '" + (profile / "out.log").string() + "' 2>&1";
-    int rc = std::system(cmd.c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, profile};
+                      " > '" + log.string() + "' 2>&1";
+    GameRun run{-1, profile};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int rc = std::system(cmd.c_str());
+        run.exitCode = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        if (run.exitCode == 0) break;
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("LeakSanitizer has encountered a fatal error") == std::string::npos) break;
+    }
+    return run;
 }
 
 struct Image {
