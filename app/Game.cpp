@@ -9,6 +9,7 @@
 #include "app/ProjectSettings.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
+#include "character/player/PlayerManager.h"
 #include "core/tools/ToolsPanel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
@@ -93,6 +94,13 @@ int RunGame(const Options& options) {
             HandleWindowEvent(e, runtime, *display);
         });
         if (!open) runtime.RequestQuit();
+        // With a hero to steer the mouse turns the camera, so it is captured; the menus and the debug GUI
+        // need the pointer.
+        if (!options.headless) {
+            const bool capture = Game::PlayerManager::Instance() && !(debugGui && debugGui->visible());
+            if (capture != (SDL_GetRelativeMouseMode() == SDL_TRUE))
+                SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+        }
         input.Update(runtime.clock().time());
     };
 

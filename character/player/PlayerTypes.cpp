@@ -4,6 +4,7 @@
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/interaction/TargetManager.h"
 #include "character/player/Player.h"
+#include "character/player/PlayerDieManager.h"
 #include "combat/Explosion.h"
 #include "combat/WeaponController.h"
 #include "engine/scene/ComponentType.h"
@@ -29,6 +30,7 @@ void RegisterPlayerTypes() {
     Engine::ComponentType::Register<TargetManager>();
     Engine::ComponentType::Register<PlayerInteractionsManager>();
     Engine::ComponentType::Register<WeaponController>();
+    Engine::ComponentType::Register<PlayerDieManager>();
 }
 
 } // namespace Game
