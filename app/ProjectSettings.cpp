@@ -18,6 +18,7 @@
 #include "core/tools/ToolTypes.h"
 #include "core/utils/UtilityTypes.h"
 #include "ui/FrontEndTypes.h"
+#include "ui/controls/ControlsTypes.h"
 #include "ui/marks/MarkTypes.h"
 
 #include "engine/persist/Resources.h"
@@ -63,6 +64,7 @@ void RegisterAllTypes() {
     Game::RegisterPlayerSetupTypes();
     Game::RegisterFrontEndTypes();
     Game::RegisterMarkTypes();
+    Game::RegisterControlsTypes();
 }
 
 } // namespace Vantage

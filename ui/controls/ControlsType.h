@@ -2,6 +2,8 @@
 // The kinds of on-screen control panels.
 #include <cstdint>
 
+#include "engine/scene/FieldCodec.h"
+
 namespace Game {
 
 enum class ControlsType : std::int32_t {
@@ -21,3 +23,11 @@ enum class ControlsType : std::int32_t {
 };
 
 } // namespace Game
+
+VANTAGE_ENUM_NAMES(Game::ControlsType, {Game::ControlsType::None, "None"}, {Game::ControlsType::Any, "Any"},
+                   {Game::ControlsType::Character, "Character"}, {Game::ControlsType::OnFoot, "OnFoot"},
+                   {Game::ControlsType::OnFly, "OnFly"}, {Game::ControlsType::Car, "Car"},
+                   {Game::ControlsType::Tank, "Tank"}, {Game::ControlsType::Moto, "Moto"},
+                   {Game::ControlsType::Bike, "Bike"}, {Game::ControlsType::Boat, "Boat"},
+                   {Game::ControlsType::Copter, "Copter"}, {Game::ControlsType::Aircraft, "Aircraft"},
+                   {Game::ControlsType::Mech, "Mech"})
