@@ -1,7 +1,7 @@
 #pragma once
 // The hero's relation to vehicles. For now only what the test tools and the hero use: the singleton,
-// the hero, whether and in what the hero sits, and the death while seated; the vehicle choice and
-// getting in and out come with the interaction work.
+// the hero, whether and in what the hero sits, forgetting the vehicle and the death while seated; the
+// vehicle choice and getting in and out come with the interaction work.
 #include "character/interaction/PlayerInteractionsService.h"
 #include "character/player/PlayerManager.h"
 #include "engine/runtime/Runtime.h"
@@ -31,6 +31,9 @@ public:
 
     // The hero died while seated: the vehicle sequences take the hero out.
     virtual void DieInCar() {}
+
+    // Forgets the vehicle; the get-in buttons it would also hide come with the button work.
+    virtual void ResetLastDrivableVehicle() { LastDrivableVehicle = nullptr; }
 
     // The player manager's current hero; none without one.
     Game::Player* Player() const {

@@ -115,7 +115,13 @@ void Player::AddHealth(float amount) {
     if (Health.Current > Health.Max) Health.Current = Health.Max;
     if (HitEntity* seat = InitiatedDriverStatus.get()) seat->Health.Change(amount);
     if (Engine::SceneObject* ragdoll = currentRagdoll.get())
-        if (auto* status = ragdoll->GetComponentInChildren<HitEntity>(true)) status->Health.Change(amount);
+        if (HitEntity* status = RagdollStatusOf(*ragdoll)) status->Health.Change(amount);
+}
+
+HitEntity* Player::RagdollStatusOf(const Engine::SceneObject& ragdoll) {
+    for (HitEntity* entity : ragdoll.GetComponentsInChildren<HitEntity>(true))
+        if (entity->type().name() == kRagdollStatusTypeName) return entity;
+    return nullptr;
 }
 
 void Player::AddAmmoForCurrentWeapon() {

@@ -55,6 +55,8 @@ public:
     static constexpr float VelocityFilterCoef = 1.f;
     static constexpr const char* kTooHighMessage = "You are too hight! Come down!";
     static constexpr const char* kDrowningMessage = "You are drowning!";
+    // The body library's ragdoll status is known by its type name here.
+    static constexpr const char* kRagdollStatusTypeName = "RagdollStatus";
 
     // The layer "SmallDynamic", looked up at the first frame of the first hero.
     static inline int smallDynamicLayerNumber = -1;
@@ -148,6 +150,8 @@ public:
     void LostCurrentWeapon();
     void BakeRootModelOnPose(Engine::SceneObject& newPose);
     void OnLevelUp();
+    // The status of a lying ragdoll; the bones' damage receivers are entities too and must not be taken.
+    static HitEntity* RagdollStatusOf(const Engine::SceneObject& ragdoll);
 
     // Movement and controls.
     void ResetMoveState();

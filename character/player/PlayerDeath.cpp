@@ -83,6 +83,7 @@ void Player::Resurrect() {
     }
     if (anim) {
         anim->SetEnabled(true);
+        // The rope is switched off here as well once it has its own component.
         anim->Reset();
         anim->ClimbEnd();
     }

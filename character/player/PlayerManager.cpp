@@ -81,8 +81,7 @@ HitEntity* PlayerManager::PlayerAsTarget() const {
             if (auto* drivers = vehicle->GetComponent<Vehicle::IVehicleDriverSource>())
                 if (HitEntity* seat = drivers->GetVehicleDriver()) return seat;
     if (Engine::SceneObject* ragdoll = hero->CurrentRagdoll())
-        for (HitEntity* entity : ragdoll->GetComponentsInChildren<HitEntity>(true))
-            if (entity->type().name() == kRagdollStatusTypeName) return entity;
+        if (HitEntity* status = Game::Player::RagdollStatusOf(*ragdoll)) return status;
     return hero;
 }
 

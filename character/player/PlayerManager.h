@@ -25,7 +25,6 @@ class PlayerManager : public Engine::Component {
 public:
     static constexpr float kDefaultSignlineRadius = 50.f;
     static constexpr const char* kDefaultCollisionConfig = "Default";
-    static constexpr const char* kRagdollStatusTypeName = "RagdollStatus";
 
     Engine::Ref<Game::StuffHelper> DefaultStuffHelper;
     // Read by the equipment; nothing here sets it.

@@ -124,3 +124,38 @@ TEST_F(PlayerDeathTest, AKnockDownKeepsFlightOnlyWhenTheControllerSaysSo) {
 }
 
 } // namespace PlayerTest
+
+namespace PlayerTest {
+
+// Stands in for the body library's ragdoll status, which the hero knows by its type name.
+class LyingStatus : public Game::HitEntity {
+    VANTAGE_COMPONENT("RagdollStatus")
+};
+
+TEST_F(PlayerDeathTest, HealingReachesTheSeatAndTheLyingRagdollsStatusNotItsBones) {
+    rig.hero->Health.Setup(50.f, 200.f);
+    auto* seat = rig.w.Create("Seat")->AddComponent<Game::HitEntity>();
+    seat->Health.Setup(10.f, 100.f);
+    rig.hero->InitiatedDriverStatus = seat;
+
+    rig.hero->ReplaceOnRagdoll(true, false);
+    Engine::SceneObject* ragdoll = rig.hero->CurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    Engine::Transform* hips = ragdoll->transform().Find("metarig")->Find("hips");
+    // The bone's damage receiver comes first in the ragdoll; the status sits under the hips.
+    auto* bone = hips->gameObject().AddComponent<Game::HitEntity>();
+    bone->Health.Setup(10.f, 100.f);
+    auto* status = rig.w.Create("WakeUper", &hips->gameObject())->AddComponent<LyingStatus>();
+    status->Health.Setup(10.f, 100.f);
+
+    rig.hero->AddHealth(20.f);
+    EXPECT_FLOAT_EQ(rig.hero->Health.Current, 70.f);
+    EXPECT_FLOAT_EQ(seat->Health.Current, 30.f);
+    EXPECT_FLOAT_EQ(status->Health.Current, 30.f);
+    EXPECT_FLOAT_EQ(bone->Health.Current, 10.f);
+
+    rig.hero->AddHealth(500.f);
+    EXPECT_FLOAT_EQ(rig.hero->Health.Current, 200.f) << "capped at the maximum";
+}
+
+} // namespace PlayerTest

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/modes/CameraCollision.h"
+#include "character/interaction/PlayerInteractionsManager.h"
 #include "tests/character/player/manager/PlayerRig.h"
 #include "vehicles/TransformerForm.h"
 
@@ -172,6 +173,27 @@ TEST(PlayerSwitch, ModelModeMissingFromTheRigKeepsTheStartModeAndSaysSo) {
     EXPECT_EQ(t.camera->ActivateModeOnStart.get(), t.onFoot);
     EXPECT_EQ(t.camera->CameraTarget.get(), t.manager->CurrentPlayerInstance());
     EXPECT_EQ(t.kick->resets, 1);
+}
+
+} // namespace
+} // namespace PlayerManagerTest
+
+namespace PlayerManagerTest {
+namespace {
+
+// A model change leaves no vehicle behind for the new hero to get back into.
+TEST(PlayerSwitch, EverySwapForgetsTheLastVehicle) {
+    PlayerRig t;
+    auto* interactions = t.w.Create("Interactions")->AddComponent<Game::PlayerInteractionsManager>();
+    SceneObject* car = t.w.Create("Car");
+
+    interactions->LastDrivableVehicle = car;
+    t.manager->SwitchPlayer(t.robot);
+    EXPECT_EQ(interactions->LastDrivableVehicle.get(), nullptr) << "switching in a model";
+
+    interactions->LastDrivableVehicle = car;
+    t.manager->ResetPlayer();
+    EXPECT_EQ(interactions->LastDrivableVehicle.get(), nullptr) << "bringing the default hero back";
 }
 
 } // namespace
