@@ -1,6 +1,7 @@
 #include "character/animation/AnimationController.h"
 
 #include "camera/CameraManager.h"
+#include "camera/modes/CameraMode.h"
 #include "character/player/PlayerManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Layers.h"
@@ -219,8 +220,11 @@ Weapons::IWeaponHolder* AnimationController::HeroWeapons() const {
 }
 
 void AnimationController::SetHasWall(bool value) {
-    // The camera configuration switch belongs to the wall-climb work.
+    if (value == _hasWall) return;
     _hasWall = value;
+    if (CameraManager* cameras = CameraManager::Instance())
+        if (CameraMode* mode = cameras->GetCurrentCameraMode())
+            mode->SetCameraConfigMode(value ? "WallClimb" : "Default");
 }
 
 bool AnimationController::CanShootInCurrentState() const {

@@ -1,10 +1,12 @@
 // Ground locomotion, jumping, falling, gliding, sliding and swimming.
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "camera/CameraManager.h"
 #include "character/animation/AnimationController.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Clock.h"
 
 namespace Game {
@@ -201,8 +203,15 @@ void AnimationController::HandleAirborneVelocities() {
 void AnimationController::SetGliding(bool on) {
     if (on) {
         if (!_gliding) {
-            if (CameraManager* cameras = CameraManager::Instance())
-                cameras->SetMode(CameraModes::Type::Fly, false);
+            if (CameraManager* cameras = CameraManager::Instance()) {
+                // A rig without a flight camera keeps its view; the glide itself must go on, or the rest of
+                // this step (fall cap, parameters, velocity) would be lost to the error.
+                try {
+                    cameras->SetMode(CameraModes::Type::Fly, false);
+                } catch (const std::out_of_range& e) {
+                    Engine::Log::Warning(e.what(), gameObject().name());
+                }
+            }
             flyCameraEnabled = true;
             _gliding = true;
         }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "camera/CameraManager.h"
+#include "engine/render/Camera.h"
 #include "tests/character/animation/HeroRig.h"
 
 namespace {
@@ -145,6 +147,22 @@ TEST(Gliding, StartsHighAndFastAndKeepsGoingNearTheGround) {
             EXPECT_NEAR(r.rb->velocity().y, c.vy, 1e-3f) << "the fall itself is untouched";
         }
     }
+}
+
+// The flight camera arrives with the flight work; until a rig has one, a glide must still steer and fall.
+TEST(Gliding, ARigWithoutAFlightCameraKeepsItsViewAndTheGlideGoesOn) {
+    HeroRig r;
+    Engine::SceneObject* rigObject = r.w.Create("Manager", r.w.Create("Rig"));
+    rigObject->AddComponent<Engine::Camera>();
+    rigObject->AddComponent<Game::CameraManager>();
+    Airborne(r, 300.f, Vector3(0, -12.f, 0));
+    r.anim->Move(r.Idle());
+    EXPECT_TRUE(r.anim->IsGliding());
+    EXPECT_NEAR(r.rb->velocity().z, 5.f, 1e-3f);
+    EXPECT_EQ(r.w.log.Count(Engine::LogLevel::Exception), 0);
+    for (const Engine::LogEntry& e : r.w.log.Entries())
+        EXPECT_NE(e.level, Engine::LogLevel::Error) << e.message;
+    EXPECT_TRUE(r.w.log.Contains("Camera Manager not contains moode for 'Fly' mode type.", Engine::LogLevel::Warning));
 }
 
 TEST(Gliding, LandingEndsIt) {

@@ -1,6 +1,10 @@
 // Set-up, registration, the movement state machine and the order of work in a step.
 #include <gtest/gtest.h>
 
+#include "camera/CameraManager.h"
+#include "camera/input/InputManager.h"
+#include "camera/modes/CameraMode.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "tests/character/animation/HeroRig.h"
 
@@ -8,6 +12,26 @@ namespace {
 
 using namespace AnimTest;
 using Game::AnimState;
+
+// A camera mode that only notes the configurations asked of it.
+class ConfigLog : public Game::CameraMode {
+public:
+    std::vector<std::string> configs;
+    Game::CameraModes::Type Type() const override { return Game::CameraModes::Type::ThirdPerson; }
+    void SetCameraConfigMode(const std::string& name) override { configs.push_back(name); }
+};
+
+ConfigLog* AddCameraRig(Engine::Testing::World& w) {
+    w.Create("Input")->AddComponent<Game::InputManager>(); // before the mode, which would make its own
+    Engine::SceneObject* root = w.Create("GameCamera");
+    auto* mode = w.Create("Walk", root)->AddComponent<ConfigLog>();
+    Engine::SceneObject* o = w.Create("CameraManager", root);
+    o->SetActive(false);
+    o->AddComponent<Engine::Camera>();
+    o->AddComponent<Game::CameraManager>()->ActivateModeOnStart = mode;
+    o->SetActive(true);
+    return mode;
+}
 
 TEST(AnimationControllerSetUp, TakesTheCapsuleAndCentresIt) {
     HeroRig r;
@@ -166,6 +190,20 @@ TEST(AnimationControllerStates, ResetClearsTheStepAndLeavesFlightWithoutItsStop)
     EXPECT_FLOAT_EQ(r.anim->forwardAmount, 0.f);
     EXPECT_EQ(r.anim->prevFallVelocity, Vector3(0));
     EXPECT_TRUE(r.anim->AnimOnGround);
+}
+
+TEST(AnimationControllerStates, WallFlagSwitchesTheCameraConfigurationOnChangeOnly) {
+    HeroRig r;
+    ConfigLog* camera = AddCameraRig(r.w);
+    r.anim->SetHasWall(true);
+    r.anim->SetHasWall(true);
+    EXPECT_TRUE(r.anim->hasWall());
+    EXPECT_EQ(camera->configs, std::vector<std::string>{"WallClimb"});
+    r.anim->Reset(); // leaving the wall by a reset gives the camera its usual configuration back
+    EXPECT_FALSE(r.anim->hasWall());
+    EXPECT_EQ(camera->configs, (std::vector<std::string>{"WallClimb", "Default"}));
+    r.anim->Reset();
+    EXPECT_EQ(camera->configs.size(), 2u) << "no wall before: the camera keeps what it has";
 }
 
 TEST(AnimationControllerStates, PropertiesReadTheModes) {
