@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "camera/effects/EffectManager.h"
 #include "camera/modes/CameraModeInterface.h"
 #include "camera/modes/CameraTransform.h"
 #include "engine/platform/Log.h"
@@ -153,7 +154,9 @@ public:
             transition = oldModeTransform.Interpolate(*cam, TransitionSpeed(), TransitionTimeMax(), dt);
             if (!transition) finishedCallbak();
         }
-        // Camera effects join here once the effect manager exists.
+        if (EffectManager* effects = EffectManager::Instance())
+            for (const Engine::Ref<CameraEffect>& effect : effects->effects)
+                if (CameraEffect* e = effect.get(); e && e->Playing) e->PostUpdate();
     }
 
     template <class B> static void Describe(B& t) {

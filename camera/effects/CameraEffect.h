@@ -20,6 +20,8 @@ public:
         Playing = false;
         OnStop();
     }
+    // After the camera is placed: the effect lays its offset over the pose.
+    virtual void PostUpdate() {}
 
 protected:
     virtual void OnPlay() {}

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "camera/CameraManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Game {
 
@@ -72,6 +74,20 @@ void CameraMode::EnableOrthoCamera(bool status) {
         cam->orthographicSize = 0.5f * Engine::Math::Distance(t.position(), cameraTarget);
     else
         t.SetPosition(cameraTarget - t.forward() * (cam->orthographicSize * 2.f));
+}
+
+void CameraMode::CreateTargetDummy() {
+    if (targetDummy) return; // one sphere per mode
+    Engine::SceneObject* dummy = scene().CreateObject("TargetDummy", &gameObject());
+    // A bare mesh: the sphere must never stop a cast.
+    auto* renderer = dummy->AddComponent<Engine::MeshRenderer>();
+    renderer->SetPrimitive(Engine::PrimitiveType::Sphere);
+    auto material = std::make_shared<Engine::Material>("Diffuse");
+    material->color = Engine::Color(1, 0, 1, 1);
+    renderer->sharedMaterial = std::move(material);
+    dummy->transform().SetPosition(cameraTarget);
+    dummy->SetActive(ShowTargetDummy);
+    targetDummy = dummy;
 }
 
 void CameraMode::UpdateTargetDummy() {

@@ -46,6 +46,8 @@ public:
     void EnableCollision(bool status);
     void EnableOrthoCamera(bool status);
     bool IsOrthoCamera() const;
+    // The debug sphere at the look-at point, under this mode's object; shown per ShowTargetDummy.
+    void CreateTargetDummy();
     void UpdateTargetDummy();
     Engine::Vector3 GetTargetHeadPos() const;
     float GetZoomFactor() const;

@@ -90,6 +90,32 @@ TEST_F(ManagerTest, TheFrameLoopDrivesOnlyTheCurrentMode) {
     EXPECT_EQ(modes[1]->frames + modes[1]->posts + modes[1]->physicsSteps, 0);
 }
 
+// Lays its offset over the placed camera, so the order shows: the mode places, then the effect moves it.
+class NudgeEffect : public CameraEffect {
+    VANTAGE_COMPONENT("TestNudgeEffect")
+public:
+    int posts = 0;
+    void PostUpdate() override {
+        ++posts;
+        Engine::Transform& cam = CameraManager::Instance()->RigCamera->transform();
+        cam.SetPosition(cam.position() + Engine::Vector3(0, 1, 0));
+    }
+};
+
+TEST_F(ManagerTest, PlayingCameraEffectsOffsetThePlacedCameraAfterTheMode) {
+    modes[0]->place = Engine::Vector3(0, 2, -3);
+    Build();
+    auto* effects = w.Create("Effects")->AddComponent<EffectManager>();
+    NudgeEffect* playing = effects->Create<NudgeEffect>();
+    playing->Play();
+    auto* idle = w.Create("Idle")->AddComponent<NudgeEffect>();
+    effects->Register(idle);
+    w.Step(1);
+    EXPECT_EQ(playing->posts, 1);
+    EXPECT_EQ(idle->posts, 0) << "a stopped effect does nothing";
+    EXPECT_EQ(camera->transform().position(), Engine::Vector3(0, 3, -3));
+}
+
 TEST_F(ManagerTest, WithoutAModeTheRigStopsUntilOneIsSet) {
     Build();
     manager->SetMode(nullptr, false);

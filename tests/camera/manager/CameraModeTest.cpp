@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "camera/config/ThirdPersonConfigBIG.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/camera/manager/RigFixture.h"
 
 namespace Game::Testing {
@@ -102,6 +104,33 @@ TEST_F(ModeTest, AnOrthographicKeyInTheConfigurationWins) {
     cfg->SetBool(cfg->GetCurrentMode(), "Orthographic", true);
     w.Step(2);
     EXPECT_TRUE(mode->IsOrthoCamera());
+}
+
+TEST_F(ModeTest, TargetDummyMarksTheLookAtPointWithoutBlockingAndFollowsTheSwitch) {
+    mode->ShowTargetDummy = true;
+    mode->CreateTargetDummy();
+    Engine::SceneObject* dummy = mode->targetDummy.get();
+    ASSERT_NE(dummy, nullptr);
+    EXPECT_EQ(dummy->name(), "TargetDummy");
+    EXPECT_EQ(dummy->transform().parent(), &mode->gameObject().transform());
+    EXPECT_EQ(dummy->GetComponent<Engine::Collider>(), nullptr);
+    const auto* renderer = dummy->GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->sharedMaterial, nullptr);
+    EXPECT_EQ(renderer->sharedMaterial->shader(), "Diffuse");
+    EXPECT_EQ(renderer->sharedMaterial->color, Engine::Color(1, 0, 1, 1));
+    EXPECT_EQ(dummy->transform().position(), mode->cameraTarget);
+    EXPECT_TRUE(dummy->activeSelf());
+    mode->CreateTargetDummy();
+    EXPECT_EQ(mode->targetDummy.get(), dummy);
+
+    // Scaled by its distance from the camera, capped at 70.
+    camera->transform().SetPosition(mode->cameraTarget + Engine::Vector3(0, 0, -35));
+    mode->UpdateTargetDummy();
+    EXPECT_NEAR(dummy->transform().localScale().x, 0.5f, 1e-4f);
+    mode->ShowTargetDummy = false;
+    mode->UpdateTargetDummy();
+    EXPECT_FALSE(dummy->activeSelf());
 }
 
 } // namespace

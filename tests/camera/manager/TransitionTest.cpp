@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/camera/manager/RigFixture.h"
 
 namespace Game::Testing {
@@ -95,6 +97,27 @@ TEST_F(TransitionTest, AFastBlendSettlesSoonerThanANormalOne) {
     // Once the smooth time has shrunk to its floor the blend closes at once.
     EXPECT_LE(normal, 61);
     EXPECT_LE(fast, 31);
+}
+
+TEST_F(TransitionTest, AZeroTimeBlendLandsOnTheNewPoseWithoutNaN) {
+    // Authored zero pairs: no smooth time and no time to shrink it over.
+    manager->NormalTransitionSpeed = 0.f;
+    manager->NormalTransitionTimeMax = 0.f;
+    modes[1]->place = {10, 2, 0};
+    modes[1]->look = Engine::Math::Euler(0, 90, 0);
+    modes[1]->fov = 40.f;
+    manager->SetMode(modes[1], false);
+    for (const float frame : {0.f, 1.f / 60.f}) {
+        w.Step(1, frame);
+        const Engine::Vector3 p = camera->transform().position();
+        const Engine::Quaternion q = camera->transform().rotation();
+        for (const float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, camera->fieldOfView})
+            EXPECT_FALSE(std::isnan(v)) << "frame " << frame;
+    }
+    EXPECT_NEAR(Engine::Math::Distance(camera->transform().position(), modes[1]->place), 0.f, 1e-3f);
+    EXPECT_LT(Engine::Math::Angle(camera->transform().rotation(), modes[1]->look), 0.01f);
+    w.Step(60); // the field of view keeps its own fixed smoothing
+    EXPECT_NEAR(camera->fieldOfView, 40.f, 0.05f);
 }
 
 TEST_F(TransitionTest, TwoSwitchesInOneFrameCaptureThePoseTheFirstLeft) {

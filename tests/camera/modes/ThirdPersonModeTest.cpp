@@ -180,6 +180,19 @@ TEST_F(ThirdPersonTest, AimConfigurationNarrowsTheView) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 40.f);
 }
 
+TEST_F(ThirdPersonTest, AnInstantConfigurationSwitchInAPausedFrameLandsOnItsValues) {
+    SettleAfterActivation();
+    config->Transitions.Insert("Aim", 0.f);
+    mode->SetCameraConfigMode("Aim");
+    w.Step(1, 0.f);
+    EXPECT_FLOAT_EQ(config->GetFloat("FOV"), 40.f);
+    w.Step(1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40.f);
+    const Vector3 p = camera->transform().position();
+    for (const float v : {p.x, p.y, p.z, mode->targetDistance, mode->currCollisionTargetDist})
+        EXPECT_TRUE(std::isfinite(v));
+}
+
 TEST_F(ThirdPersonTest, DisabledInputLeavesTheCameraWhereItIs) {
     SettleAfterActivation();
     mode->disableInput = true;
