@@ -108,42 +108,20 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
+// The nearest hit, or with `all` every collider's nearest hit (the closest fraction is then never lowered,
+// so every candidate reports).
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     const PhysicsWorld& world;
     uint32_t mask;
     QueryTriggerInteraction triggers;
     float reach;
     RaycastHit* hit;
+    std::vector<RaycastHit>* all;
     bool found = false;
 
-    SweepCollector(const PhysicsWorld& w, uint32_t m, QueryTriggerInteraction q, float r, RaycastHit* h)
-        : world(w), mask(m), triggers(q), reach(r), hit(h) {}
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = world.ColliderOf(r.m_hitCollisionObject, index);
-        if (!c || !world.Accepts(*c, mask, triggers)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        m_closestHitFraction = r.m_hitFraction;
-        Fill(*hit, *c, r.m_hitPointLocal, n, r.m_hitFraction * reach);
-        found = true;
-        return r.m_hitFraction;
-    }
-};
-
-// Keeps every collider's nearest hit: the closest fraction is never lowered, so all candidates report.
-struct SweepAllCollector : btCollisionWorld::ConvexResultCallback {
-    const PhysicsWorld& world;
-    uint32_t mask;
-    QueryTriggerInteraction triggers;
-    float reach;
-    std::vector<RaycastHit>& hits;
-
-    SweepAllCollector(const PhysicsWorld& w, uint32_t m, QueryTriggerInteraction q, float r,
-                      std::vector<RaycastHit>& h)
-        : world(w), mask(m), triggers(q), reach(r), hits(h) {}
+    SweepCollector(const PhysicsWorld& w, uint32_t m, QueryTriggerInteraction q, float r, RaycastHit* h,
+                   std::vector<RaycastHit>* a = nullptr)
+        : world(w), mask(m), triggers(q), reach(r), hit(h), all(a) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -153,11 +131,17 @@ struct SweepAllCollector : btCollisionWorld::ConvexResultCallback {
                           ? r.m_hitNormalLocal
                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const float distance = r.m_hitFraction * reach;
-        auto same = std::find_if(hits.begin(), hits.end(), [c](const RaycastHit& h) { return h.collider == c; });
-        if (same == hits.end()) same = hits.insert(hits.end(), RaycastHit{});
-        else if (same->distance <= distance) return m_closestHitFraction;
-        Fill(*same, *c, r.m_hitPointLocal, n, distance);
-        return m_closestHitFraction;
+        if (all) {
+            auto same = std::find_if(all->begin(), all->end(), [c](const RaycastHit& h) { return h.collider == c; });
+            if (same == all->end()) same = all->insert(all->end(), RaycastHit{});
+            else if (same->distance <= distance) return m_closestHitFraction;
+            Fill(*same, *c, r.m_hitPointLocal, n, distance);
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = r.m_hitFraction;
+        Fill(*hit, *c, r.m_hitPointLocal, n, distance);
+        found = true;
+        return r.m_hitFraction;
     }
 };
 
@@ -312,7 +296,7 @@ void PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vect
     PrepareQueries();
     float reach = Reach(maxDistance);
     btSphereShape sphere(std::max(radius, 1e-4f));
-    SweepAllCollector cb(*this, layerMask, triggers, reach, hits);
+    SweepCollector cb(*this, layerMask, triggers, reach, nullptr, &hits);
     CastShape(bt_->index, cb, sphere, Pose(origin, Math::Identity()), Pose(origin + dir * reach, Math::Identity()));
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
