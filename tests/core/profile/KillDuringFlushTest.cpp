@@ -2,55 +2,19 @@
 // each kill the profile must load with no error beyond the keys listed ahead of their values, and hold
 // every value the child reported flushed.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/persist/Paths.h"
 #include "tests/core/profile/ProfileFixture.h"
-
-extern char** environ;
+#include "tests/support/KilledChild.h"
 
 namespace {
 
 constexpr int kRuns = 20;
-
-bool ReadUntilNewline(int fd, std::string& out) {
-    char buffer[4096];
-    while (out.find('\n') == std::string::npos) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    return true;
-}
-
-void ReadAll(int fd, std::string& out) {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        out.append(buffer, static_cast<size_t>(n));
-    }
-}
-
-// The last complete line's number (a line cut by the kill is not a report).
-int LastReported(const std::string& output) {
-    int last = 0;
-    size_t start = 0;
-    for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
-        last = std::max(last, std::stoi(output.substr(start, end - start)));
-    return last;
-}
 
 } // namespace
 
@@ -67,31 +31,12 @@ TEST(ProfileKill, EveryFlushedValueSurvivesSigkillDuringFlushes) {
     int previous = 0;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addclose(&actions, fds[1]);
-        char* argv[] = {const_cast<char*>(child.c_str()), const_cast<char*>(folderArg.c_str()), nullptr};
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, child.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        ASSERT_EQ(spawned, 0) << "cannot start " << child;
-
-        std::string output;
-        const bool started = ReadUntilNewline(fds[0], output);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ReadAll(fds[0], output);
-        close(fds[0]);
-        ASSERT_TRUE(started) << "the child exited before its first flush";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-        const int reported = LastReported(output);
+        const Engine::Testing::KilledChild c =
+            Engine::Testing::RunAndKill({child, folderArg}, std::chrono::microseconds(delayMicros(random)));
+        ASSERT_TRUE(c.spawned) << "cannot start " << child;
+        ASSERT_TRUE(c.started) << "the child exited before its first flush";
+        ASSERT_TRUE(WIFSIGNALED(c.status) && WTERMSIG(c.status) == SIGKILL) << "child status " << c.status;
+        const int reported = Engine::Testing::LastReported(c.output);
         ASSERT_GT(reported, previous) << "the child made no progress";
 
         // Load the profile as the next start would.
