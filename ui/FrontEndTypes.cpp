@@ -1,5 +1,6 @@
 #include "ui/FrontEndTypes.h"
 
+#include "ui/localization/ButtonClick.h"
 #include "ui/localization/LocalizationImage.h"
 #include "ui/localization/LocalizationText.h"
 #include "ui/menu/LoadSceneController.h"
@@ -14,6 +15,7 @@ void RegisterFrontEndTypes() {
     Engine::ComponentType::Register<MenuPreSetter>();
     Engine::ComponentType::Register<LocalizationText>();
     Engine::ComponentType::Register<LocalizationImage>();
+    Engine::ComponentType::Register<ButtonClick>();
 }
 
 } // namespace Game

@@ -10,7 +10,8 @@ void LocalizationImage::OnStart() {
     Apply();
 }
 
-void LocalizationImage::OnFrame() {
+// After the frame hooks, like the labels, so pictures and texts change in the same frame.
+void LocalizationImage::OnAfterFrame() {
     if (key != LocalizationManager::GetInstance().language) Apply();
 }
 

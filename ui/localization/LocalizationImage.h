@@ -22,7 +22,7 @@ public:
     }
 
     void OnStart() override;
-    void OnFrame() override;
+    void OnAfterFrame() override;
 
 private:
     void Apply();
