@@ -3,6 +3,7 @@
 #include "ui/localization/ButtonClick.h"
 #include "ui/localization/LocalizationImage.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/log/LogTypes.h"
 #include "ui/menu/LoadSceneController.h"
 #include "ui/menu/MenuPanelManager.h"
 #include "ui/menu/MenuPreSetter.h"
@@ -16,6 +17,7 @@ void RegisterFrontEndTypes() {
     Engine::ComponentType::Register<LocalizationText>();
     Engine::ComponentType::Register<LocalizationImage>();
     Engine::ComponentType::Register<ButtonClick>();
+    RegisterLogTypes();
 }
 
 } // namespace Game
