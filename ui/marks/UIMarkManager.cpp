@@ -7,6 +7,7 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "ui/marks/UIMarkView.h"
 
 namespace Game::GlobalComponent {
 
@@ -43,7 +44,8 @@ std::shared_ptr<MarkContainer> UIMarkManager::AddDinamicMark(Engine::Transform* 
                                                              const std::string& typeMark) {
     const MarkDetails* details = m_MarksData.GetMarkByType(typeMark);
     if (!details) {
-        Engine::Log::Error("UIMarkManager: no mark type \"" + typeMark + "\"", gameObject().name());
+        if (reportedTypes_.insert(typeMark).second)
+            Engine::Log::Error("UIMarkManager: no mark type \"" + typeMark + "\"", gameObject().name());
         return nullptr;
     }
     UIMarkViewBase* prefab = m_UIMarkSimplePrefab.get();
@@ -105,6 +107,29 @@ void UIMarkManager::UpdateMarkPosition(MarkContainer& mark) {
     view->SetScreenPosition(Engine::Vector2(screen.x, screen.y));
 }
 
+void UIMarkManager::ActivateStaticMark(bool value) {
+    UIMarkViewBase* view = m_StaticMark.mark.get();
+    if (view && view->gameObject().activeSelf() != value) view->gameObject().SetActive(value);
+}
+
+void UIMarkManager::UpdateMarkDistanceLabel(MarkContainer& mark, float dist) {
+    if (auto* view = dynamic_cast<UIMarkView*>(mark.mark.get())) view->UpdateDistanceLabel(dist);
+}
+
+void UIMarkManager::UpdateStaticMark() {
+    if (!m_StaticMark.mark) return;
+    if (IsCanViewMark()) {
+        const float d = GetDistance(m_StaticMark);
+        if (!(d < m_StaticMark.MinDistanceView && m_StaticMark.MinDistanceView > 0.f)) {
+            HideMark(m_StaticMark, false);
+            UpdateMarkPosition(m_StaticMark);
+            UpdateMarkDistanceLabel(m_StaticMark, d);
+            return;
+        }
+    }
+    HideMark(m_StaticMark, true);
+}
+
 void UIMarkManager::UpdateDinamicMarks() {
     const bool canView = IsCanViewMark();
     // By index: a marker removed during the pass leaves an empty slot, one added is seen too.
@@ -125,6 +150,7 @@ void UIMarkManager::RemoveNullMarks() {
 }
 
 void UIMarkManager::OnFrame() {
+    UpdateStaticMark();
     UpdateDinamicMarks();
     RemoveNullMarks();
 }
