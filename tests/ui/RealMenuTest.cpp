@@ -10,6 +10,8 @@
 #include "tests/support/Harness.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/log/InGameLogManager.h"
+#include "ui/marks/UIMarkManager.h"
 
 // The real menu scene of assets/, as the game registers its types.
 TEST(RealMenu, ThePlayButtonLoadsTheGameThroughTheLoadingScreen) {
@@ -138,5 +140,29 @@ TEST_F(RealScenes, ASwitchDuringAFrameReachesEveryLabelOfTheGameSceneInThatFrame
     ASSERT_TRUE(switcher->done);
     EXPECT_EQ(m.language, "en");
     EXPECT_EQ(Unlike(m.dic2), std::vector<std::string>{});
+    EXPECT_EQ(w.log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The Game scene's HUD carries a wired message log and the screen markers with the types searches use.
+TEST_F(RealScenes, TheGameHudShowsLogLinesAndMakesMarkers) {
+    Load("Game");
+    using Game::GlobalComponent::InGameLogManager;
+    using Game::GlobalComponent::UIMarkManager;
+    InGameLogManager& log = InGameLogManager::Instance();
+    log.RegisterNewMessage(Game::GlobalComponent::MessageType::SitInCar, "Taxi");
+    for (int i = 0; i < 120 && log.ShowedMessages().empty(); ++i)
+        w.Step(1);
+    ASSERT_EQ(log.ShowedMessages().size(), 1u);
+    Engine::Text* line = log.ShowedMessages().front().get();
+    EXPECT_EQ(line->text, "Taxi");
+    EXPECT_TRUE(line->gameObject().activeInHierarchy());
+    EXPECT_EQ(&line->transform().parent()->gameObject(), w.scene().Find("Canvas/Game/InGameLog/Panel"));
+    EXPECT_GT(log.MessageLifeTime, 0.f);
+
+    ASSERT_TRUE(UIMarkManager::InstanceExist());
+    UIMarkManager& marks = *UIMarkManager::Instance();
+    ASSERT_TRUE(marks.m_StaticMark.mark);
+    for (const char* type : {"Kill", "Pickup"})
+        EXPECT_TRUE(marks.AddDinamicMark(nullptr, type)) << type;
     EXPECT_EQ(w.log.Count(Engine::LogLevel::Error), 0);
 }

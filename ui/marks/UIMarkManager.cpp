@@ -100,6 +100,8 @@ void UIMarkManager::UpdateMarkPosition(MarkContainer& mark) {
     if (p.z < 0.f) {
         Engine::Vector3 q = camera->WorldToViewportPoint(target->position());
         Engine::Vector3 away = Engine::Math::Normalized(CenterViewPort - Engine::Vector3(q.x, q.y, 0.f));
+        // A target straight behind gives no direction; it must still leave the screen, not sit in its middle.
+        if (away == Engine::Vector3(0.f)) away = Engine::Vector3(0.f, -1.f, 0.f);
         p = CenterViewPort + away * BehindCameraThrow;
     }
     p.z = 0.f;
