@@ -6,6 +6,11 @@
 
 namespace Game {
 
+// A picture shown again after a switch made while it was hidden is right in its first frame.
+void LocalizationImage::OnEnable() {
+    if (key != LocalizationManager::GetInstance().language) Apply();
+}
+
 void LocalizationImage::OnStart() {
     Apply();
 }

@@ -21,6 +21,7 @@ public:
         t.Field("en", &LocalizationImage::en);
     }
 
+    void OnEnable() override;
     void OnStart() override;
     void OnAfterFrame() override;
 

@@ -30,7 +30,12 @@ void LocalizationText::Apply() {
     LocalizationManager& manager = LocalizationManager::GetInstance();
     const std::string* value = manager.Find(key);
     if (!value) {
-        manager.ReportMissingKey(key, gameObject().name());
+        // Asked of the manager once per language, not every frame.
+        if (reportedFor_ != manager.language || reportedKey_ != key) {
+            manager.ReportMissingKey(key, gameObject().name());
+            reportedFor_ = manager.language;
+            reportedKey_ = key;
+        }
         if (!label->text.empty()) label->text.clear();
         return;
     }

@@ -24,6 +24,9 @@ private:
 
     Engine::Ref<Engine::Text> label_;
     bool looked_ = false;
+    // The language whose table was last found to lack the key, and that key.
+    std::string reportedFor_;
+    std::string reportedKey_;
 };
 
 } // namespace Game
