@@ -24,6 +24,11 @@ struct ParseCase {
 
 class ParseTableTest : public ::testing::TestWithParam<ParseCase> {};
 
+// Test names show the entry text, not the bytes of the case.
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.text));
+}
+
 // A fresh profile and a manager built again from it.
 struct LocalizationTest : ::testing::Test {
     LocalizationTest() { Reset(); }
@@ -66,6 +71,10 @@ struct ProblemCase {
 };
 
 class ParseProblemsTest : public ::testing::TestWithParam<ProblemCase> {};
+
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.text));
+}
 
 TEST_P(ParseProblemsTest, BadEntriesAreNamedByLine) {
     Problems problems;
