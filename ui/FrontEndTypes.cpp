@@ -1,7 +1,9 @@
 #include "ui/FrontEndTypes.h"
 
+#include "ui/localization/ButtonClick.h"
 #include "ui/localization/LocalizationImage.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/log/LogTypes.h"
 #include "ui/menu/LoadSceneController.h"
 #include "ui/menu/MenuPanelManager.h"
 #include "ui/menu/MenuPreSetter.h"
@@ -14,6 +16,8 @@ void RegisterFrontEndTypes() {
     Engine::ComponentType::Register<MenuPreSetter>();
     Engine::ComponentType::Register<LocalizationText>();
     Engine::ComponentType::Register<LocalizationImage>();
+    Engine::ComponentType::Register<ButtonClick>();
+    RegisterLogTypes();
 }
 
 } // namespace Game

@@ -2,7 +2,7 @@
 
 namespace Game {
 
-// Registers the front end's component types (menus, scene flow, localisation) so scene data can name them.
+// Registers the front end's component types (menus, scene flow, localisation, the HUD message log) so scene data can name them.
 void RegisterFrontEndTypes();
 
 } // namespace Game

@@ -53,7 +53,10 @@ public:
     static constexpr int FlightSubPanel = 1;
     static constexpr int VelocityFilterSamples = 10;
     static constexpr float VelocityFilterCoef = 1.f;
+    // The danger warnings in Chinese and English.
+    static constexpr const char* kTooHighMessageZh = "你飞得太高了！快下来！";
     static constexpr const char* kTooHighMessage = "You are too hight! Come down!";
+    static constexpr const char* kDrowningMessageZh = "你要淹死了！";
     static constexpr const char* kDrowningMessage = "You are drowning!";
     // The body library's ragdoll status is known by its type name here.
     static constexpr const char* kRagdollStatusTypeName = "RagdollStatus";

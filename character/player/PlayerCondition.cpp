@@ -15,6 +15,7 @@
 #include "engine/time/Clock.h"
 #include "progression/HelpfullAdsManager.h"
 #include "ui/hud/DangerIndicator.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace Game {
 
@@ -94,7 +95,9 @@ void Player::ControllDangerIndicator() {
     if (!indicator) return;
     const bool tooHigh = ToHighToFly();
     if (IsDrowning || tooHigh) {
-        if (!indicator->IsActive()) indicator->Activate(tooHigh ? kTooHighMessage : kDrowningMessage);
+        if (!indicator->IsActive())
+            indicator->Activate(tooHigh ? LocalizationManager::Pick(kTooHighMessageZh, kTooHighMessage)
+                                        : LocalizationManager::Pick(kDrowningMessageZh, kDrowningMessage));
     } else if (indicator->IsActive()) {
         indicator->Deactivate();
     }

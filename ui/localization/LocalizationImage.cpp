@@ -6,11 +6,17 @@
 
 namespace Game {
 
+// A picture shown again after a switch made while it was hidden is right in its first frame.
+void LocalizationImage::OnEnable() {
+    if (key != LocalizationManager::GetInstance().language) Apply();
+}
+
 void LocalizationImage::OnStart() {
     Apply();
 }
 
-void LocalizationImage::OnFrame() {
+// After the frame hooks, like the labels, so pictures and texts change in the same frame.
+void LocalizationImage::OnAfterFrame() {
     if (key != LocalizationManager::GetInstance().language) Apply();
 }
 

@@ -21,8 +21,9 @@ public:
         t.Field("en", &LocalizationImage::en);
     }
 
+    void OnEnable() override;
     void OnStart() override;
-    void OnFrame() override;
+    void OnAfterFrame() override;
 
 private:
     void Apply();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace Game {
@@ -14,11 +15,18 @@ public:
 
     template <class B> static void Describe(B& t) { t.Field("key", &LocalizationText::key); }
 
+    void OnEnable() override;
     void OnStart() override;
-    void OnFrame() override;
+    void OnAfterFrame() override;
 
 private:
     void Apply();
+
+    Engine::Ref<Engine::Text> label_;
+    bool looked_ = false;
+    // The language whose table was last found to lack the key, and that key.
+    std::string reportedFor_;
+    std::string reportedKey_;
 };
 
 } // namespace Game

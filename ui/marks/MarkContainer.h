@@ -10,6 +10,8 @@ namespace Game::GlobalComponent {
 
 class MarkContainer {
 public:
+    // The static marker is authored in the scene: its view, hiding distance and offset.
+    MarkContainer() = default;
     MarkContainer(UIMarkViewBase* view, Engine::Transform* target, const MarkDetails& details);
 
     Engine::Ref<UIMarkViewBase> mark;
@@ -22,6 +24,12 @@ public:
     void SetTarget(Engine::Transform* value);
     // Forgets the target and destroys the view's object.
     void FreeResources();
+
+    template <class B> static void Describe(B& t) {
+        t.Field("mark", &MarkContainer::mark);
+        t.Field("MinDistanceView", &MarkContainer::MinDistanceView);
+        t.Field("offset", &MarkContainer::offset);
+    }
 
 private:
     Engine::Ref<Engine::SceneObject> target_;

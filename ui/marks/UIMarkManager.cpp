@@ -7,6 +7,7 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "ui/marks/UIMarkView.h"
 
 namespace Game::GlobalComponent {
 
@@ -43,7 +44,8 @@ std::shared_ptr<MarkContainer> UIMarkManager::AddDinamicMark(Engine::Transform* 
                                                              const std::string& typeMark) {
     const MarkDetails* details = m_MarksData.GetMarkByType(typeMark);
     if (!details) {
-        Engine::Log::Error("UIMarkManager: no mark type \"" + typeMark + "\"", gameObject().name());
+        if (reportedTypes_.insert(typeMark).second)
+            Engine::Log::Error("UIMarkManager: no mark type \"" + typeMark + "\"", gameObject().name());
         return nullptr;
     }
     UIMarkViewBase* prefab = m_UIMarkSimplePrefab.get();
@@ -98,11 +100,36 @@ void UIMarkManager::UpdateMarkPosition(MarkContainer& mark) {
     if (p.z < 0.f) {
         Engine::Vector3 q = camera->WorldToViewportPoint(target->position());
         Engine::Vector3 away = Engine::Math::Normalized(CenterViewPort - Engine::Vector3(q.x, q.y, 0.f));
+        // A target straight behind gives no direction; it must still leave the screen, not sit in its middle.
+        if (away == Engine::Vector3(0.f)) away = Engine::Vector3(0.f, -1.f, 0.f);
         p = CenterViewPort + away * BehindCameraThrow;
     }
     p.z = 0.f;
     Engine::Vector3 screen = camera->ViewportToScreenPoint(p);
     view->SetScreenPosition(Engine::Vector2(screen.x, screen.y));
+}
+
+void UIMarkManager::ActivateStaticMark(bool value) {
+    UIMarkViewBase* view = m_StaticMark.mark.get();
+    if (view && view->gameObject().activeSelf() != value) view->gameObject().SetActive(value);
+}
+
+void UIMarkManager::UpdateMarkDistanceLabel(MarkContainer& mark, float dist) {
+    if (auto* view = dynamic_cast<UIMarkView*>(mark.mark.get())) view->UpdateDistanceLabel(dist);
+}
+
+void UIMarkManager::UpdateStaticMark() {
+    if (!m_StaticMark.mark) return;
+    if (IsCanViewMark()) {
+        const float d = GetDistance(m_StaticMark);
+        if (!(d < m_StaticMark.MinDistanceView && m_StaticMark.MinDistanceView > 0.f)) {
+            HideMark(m_StaticMark, false);
+            UpdateMarkPosition(m_StaticMark);
+            UpdateMarkDistanceLabel(m_StaticMark, d);
+            return;
+        }
+    }
+    HideMark(m_StaticMark, true);
 }
 
 void UIMarkManager::UpdateDinamicMarks() {
@@ -125,6 +152,7 @@ void UIMarkManager::RemoveNullMarks() {
 }
 
 void UIMarkManager::OnFrame() {
+    UpdateStaticMark();
     UpdateDinamicMarks();
     RemoveNullMarks();
 }

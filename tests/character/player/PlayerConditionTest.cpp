@@ -4,7 +4,9 @@
 
 #include "combat/Explosion.h"
 #include "core/audio/SoundManager.h"
+#include "core/Settings.h"
 #include "tests/character/player/HeroFixture.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace PlayerTest {
 
@@ -111,6 +113,9 @@ TEST_F(PlayerConditionTest, AnEnergyWeaponFollowsTheStamina) {
 }
 
 TEST_F(PlayerConditionTest, SwimmingCostsStaminaAndDrownsWhenItIsGone) {
+    // A fresh profile plays in Chinese.
+    Game::ResetSettings();
+    Game::LocalizationManager::ResetInstance();
     Swim(3.f);
     rig.StepOnce(50);
     EXPECT_TRUE(rig.hero->IsSwiming);
@@ -122,7 +127,7 @@ TEST_F(PlayerConditionTest, SwimmingCostsStaminaAndDrownsWhenItIsGone) {
     rig.StepOnce(50);
     EXPECT_TRUE(rig.hero->IsDrowning);
     EXPECT_NEAR(before - rig.hero->Health.Current, rig.hero->DamagePerDrow, 0.05f) << "per second";
-    EXPECT_EQ(rig.danger->Message(), "You are drowning!");
+    EXPECT_EQ(rig.danger->Message(), "你要淹死了！");
 }
 
 TEST_F(PlayerConditionTest, ShallowWaterIsNoSwim) {

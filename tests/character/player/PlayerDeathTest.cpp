@@ -1,6 +1,8 @@
 // The hero's death goes to the death manager (or the vehicle sequences when seated), never through the
 // entity's own death notices; resurrection puts everything back.
+#include "core/Settings.h"
 #include "tests/character/player/HeroFixture.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/minimap/MiniMap.h"
 #include "vehicles/TransformerForm.h"
 
@@ -98,6 +100,9 @@ TEST_F(PlayerDeathTest, ATransformerHeroDiesOutOfItsFormAndComesBackAsARobot) {
 }
 
 TEST_F(PlayerDeathTest, FlyingAboveTheCeilingHurtsAndWarns) {
+    Game::ResetSettings();
+    Game::LocalizationManager::ResetInstance();
+    Game::Settings().SetString("lang", "en");
     rig.hero->defMoveState = MoveState::Fly;
     rig.hero->transform().SetPosition(Vector3(0, rig.anim->MaxHigh + 1.f, 0));
     const float before = rig.hero->Health.Current;

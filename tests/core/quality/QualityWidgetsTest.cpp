@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/core/quality/QualityFixture.h"
+#include "ui/FrontEndTypes.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ TEST(QualitySlider, ApplyNowClipsTheCameraThroughTheManagerAndNeedsOne) {
 
 TEST(QualityTemplate, TheSharedQualityObjectLoadsAndItsPanelCoversTheSwitch) {
     QualityWorld q;
+    Game::RegisterFrontEndTypes(); // the panel's label is localised
     auto roots = q.w.Load(Engine::Json::parse(R"({"objects": [{"template": "core/Quality"}]})"));
     ASSERT_EQ(roots.size(), 1u);
     auto* manager = roots[0]->GetComponent<QualityManager>();
