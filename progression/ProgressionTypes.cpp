@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorStateBehaviour.h"
 #include "engine/scene/ComponentType.h"
 #include "progression/BlinkFade.h"
+#include "progression/PlayerInfoGrant.h"
 #include "progression/PlayerInfoManager.h"
 #include "progression/StatBar.h"
 #include "progression/StatText.h"
@@ -12,6 +13,7 @@ namespace Game {
 
 void RegisterProgressionTypes() {
     Engine::ComponentType::Register<PlayerInfoManager>();
+    Engine::ComponentType::Register<PlayerInfoGrant>();
     Engine::ComponentType::Register<StatBar>();
     Engine::ComponentType::Register<StatText>();
     Engine::StateBehaviourRegistry::Register<BlinkFade>(BlinkFade::TypeName);
