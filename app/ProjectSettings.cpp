@@ -17,7 +17,9 @@
 #include "core/startup/StartupTypes.h"
 #include "core/tools/ToolTypes.h"
 #include "core/utils/UtilityTypes.h"
+#include "npc/NpcTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "quests/QuestTypes.h"
 #include "ui/FrontEndTypes.h"
 #include "ui/controls/ControlsTypes.h"
 #include "ui/game/GameScreenTypes.h"
@@ -69,6 +71,8 @@ void RegisterAllTypes() {
     Game::RegisterControlsTypes();
     Game::RegisterProgressionTypes();
     Game::RegisterGameScreenTypes();
+    Game::RegisterNpcTypes();
+    Game::RegisterQuestTypes();
 }
 
 } // namespace Vantage

@@ -1,7 +1,7 @@
 #pragma once
 // What a damageable entity needs of the entity registry: joining the living and reporting its death
-// (the registry pays the hero for kills), and recording the hero NPCs target. The registry registers
-// itself here while it lives.
+// (the registry pays the hero for kills), and recording the hero NPCs target. The game's registry is
+// EntityManager, made on first use; a test may put its own in front of it while it lives.
 
 namespace Game {
 
@@ -15,7 +15,8 @@ public:
     virtual void OnDeath(HitEntity& entity) = 0;
     virtual void RegisterPlayer(Player& /*player*/) {}
 
-    static IEntityRegistry* Instance() { return instance_; }
+    // The registry set in front, else the game's own.
+    static IEntityRegistry* Instance();
     static void SetInstance(IEntityRegistry* registry) { instance_ = registry; }
     static void ClearInstance(IEntityRegistry* registry) {
         if (instance_ == registry) instance_ = nullptr;
