@@ -20,6 +20,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/DebugGui.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Vantage {
 namespace {
@@ -63,12 +64,17 @@ int RunGame(const Options& options) {
     displayOptions.vsync = !options.headless;
     std::unique_ptr<Engine::Display> display = Engine::Display::Create(displayOptions);
     if (!display) return 1;
-    input.state().SetScreenSize(display->width(), display->height());
+    // The window's mouse coordinates differ from its pixels on a high-density display.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(display->window(), &windowWidth, &windowHeight);
+    input.state().SetScreenSize(display->width(), display->height(), windowWidth, windowHeight);
 
     Engine::Scene& scene = runtime.scene();
     if (options.headless) scene.System<Engine::AudioSystem>().UseNullDevice();
     // Both draw over the 3D scene and must go before it.
     auto canvas = std::make_unique<Engine::CanvasRenderer>(scene);
+    // The window's mouse and touches reach the UI only through the scene's event system.
+    scene.System<Engine::EventSystem>();
     std::unique_ptr<Engine::DebugGui> debugGui;
     if (!options.headless) {
         debugGui = std::make_unique<Engine::DebugGui>(scene, *display);
