@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/HeroReport.h"
 #include "app/ProjectSettings.h"
+#include "app/RunOutputs.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
 #include "character/player/PlayerManager.h"
@@ -16,7 +16,6 @@
 #include "engine/persist/Paths.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/DebugGui.h"
@@ -114,6 +113,7 @@ int RunGame(const Options& options) {
     const bool counted = options.headless || options.framesGiven;
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    RunOutputs outputs(options);
     for (int i = 0; !runtime.quitRequested() && (!counted || i < options.frames); ++i) {
         float dt = options.frameSeconds;
         if (!options.headless) {
@@ -122,11 +122,10 @@ int RunGame(const Options& options) {
             last = now;
         }
         runtime.Step(dt);
-        if (counted && i + 1 == options.frames && !options.screenshot.empty())
-            Engine::ScreenCapture::WriteDisplayPng(*display, options.screenshot);
+        outputs.AfterFrame(i, *display);
         display->Present();
     }
-    if (!options.report.empty()) WriteHeroReport(options.report);
+    const bool outputsWritten = outputs.Finish();
     runtime.SendApplicationQuit();
     runtime.beforeFrame = nullptr;
     liveEditors.Unsubscribe();
@@ -135,7 +134,7 @@ int RunGame(const Options& options) {
     runtime.scene().Clear();
 
     int errors = Engine::Log::ErrorCount();
-    if (errors > 0) {
+    if (errors > 0 || !outputsWritten) {
         Engine::Log::Info("vantage: " + std::to_string(errors) + " error line(s) were logged");
         return 1;
     }

@@ -61,6 +61,17 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             return false;
         }
     }
+    // A screenshot is of the last counted frame; without one it could never be written.
+    if (!out.screenshot.empty()) {
+        if (!out.headless && !out.framesGiven) {
+            error = "--screenshot in a window needs --frames N";
+            return false;
+        }
+        if (out.frames == 0) {
+            error = "--screenshot needs at least one frame";
+            return false;
+        }
+    }
     return true;
 }
 
