@@ -52,6 +52,7 @@ int RunGame(const Options& options) {
     Engine::InputSystem input;
     try {
         input.LoadBindings();
+        input.LoadUserBindings(Engine::Paths::ProfileFolder() / Engine::InputSystem::kUserBindingsFile);
         if (!options.inputScript.empty()) input.LoadScript(options.inputScript);
     } catch (const std::exception& e) {
         Engine::Log::Error(e.what());
