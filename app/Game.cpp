@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/ProjectSettings.h"
 #include "app/RunOutputs.h"
+#include "app/WindowSettings.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
 #include "character/player/PlayerManager.h"
@@ -62,8 +64,10 @@ int RunGame(const Options& options) {
     Engine::DisplayOptions displayOptions;
     displayOptions.headless = options.headless;
     displayOptions.vsync = !options.headless;
+    std::optional<RememberedWindow> remembered = RememberWindow(options, displayOptions);
     std::unique_ptr<Engine::Display> display = Engine::Display::Create(displayOptions);
     if (!display) return 1;
+    if (remembered) remembered->Restore(*display);
     // The window's mouse coordinates differ from its pixels on a high-density display.
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(display->window(), &windowWidth, &windowHeight);
@@ -98,6 +102,7 @@ int RunGame(const Options& options) {
             if (debugGui && debugGui->HandleEvent(e)) return;
             input.HandleEvent(e);
             HandleWindowEvent(e, runtime, *display);
+            if (remembered) remembered->HandleEvent(e, *display);
         });
         if (!open) runtime.RequestQuit();
         // With a hero to steer the mouse turns the camera, so it is captured; the menus and the debug GUI
@@ -127,6 +132,7 @@ int RunGame(const Options& options) {
         display->Present();
     }
     const bool outputsWritten = outputs.Finish();
+    if (remembered) remembered->Save(*display);
     runtime.SendApplicationQuit();
     runtime.beforeFrame = nullptr;
     liveEditors.Unsubscribe();

@@ -8,7 +8,7 @@ namespace Vantage {
 const char* Usage() {
     return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
            "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n"
-           "               [--report PATH]\n";
+           "               [--report PATH] [--vsync on|off]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -56,6 +56,13 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.inputScript)) return false;
         } else if (a == "--report") {
             if (!value(out.report)) return false;
+        } else if (a == "--vsync") {
+            if (!value(v)) return false;
+            if (v != "on" && v != "off") {
+                error = "--vsync takes on or off, got '" + v + "'";
+                return false;
+            }
+            out.vsync = v == "on";
         } else {
             error = "unknown argument '" + a + "'";
             return false;
