@@ -1,6 +1,7 @@
 // What a player on a desktop meets: the menu's play button clicked with the mouse and tapped with a
-// finger (the scripted events enter where a window's events enter), and the files a run is asked to
-// write.
+// finger and the on-screen Jump button touched (the scripted events enter where a window's events
+// enter), the player's own bindings file, the window remembered between runs, and the files a run is
+// asked to write.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,11 +9,36 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "GameProcess.h"
 
 using namespace Vantage::Testing;
 
 namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
+
+// A window on the offscreen video driver the tests run with: the windowed code paths, no display.
+GameRun RunWindowed(const std::string& args, const std::filesystem::path& profile) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(VANTAGE_EXE) + " --profile '" +
+                            profile.string() + "' " + args + " > '" + (profile / "out.log").string() + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, profile};
+}
+
+// Where the hero is 1.3 s into the game scene after a press at 1.0 s.
+nlohmann::json HeroAfterAPress(const std::string& script, const std::filesystem::path& profile, int expectedExit) {
+    const auto report = profile / "report.json";
+    const GameRun run =
+        RunHeadless("--scene Game --frames 78 --input " + script + " --report '" + report.string() + "'", profile);
+    EXPECT_EQ(run.exitCode, expectedExit) << "see " << (profile / "out.log");
+    const nlohmann::json r = ReadJson(report);
+    return r.is_object() ? r["hero"] : nlohmann::json();
+}
 
 std::string ReadLog(const std::filesystem::path& profile) {
     std::ifstream in(profile / "out.log");
@@ -49,6 +75,80 @@ TEST(ClickAndTap, AMouseClickOnPlayStartsTheGame) {
 
 TEST(ClickAndTap, ATapOnPlayStartsTheGame) {
     ExpectThePlayButtonStartsTheGame("input/scripts/menu-tap-play.json");
+}
+
+TEST(ClickAndTap, AFingerOnTheOnScreenJumpButtonJumps) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-pointer");
+    const nlohmann::json hero = HeroAfterAPress("input/scripts/touch-jump.json", profile, 0);
+    ASSERT_TRUE(hero.is_object());
+    EXPECT_EQ(hero["animState"], "Jump");
+    EXPECT_EQ(hero["onGround"], false);
+    std::filesystem::remove_all(profile);
+}
+
+TEST(UserBindings, ThePlayersFileRemapsAKeyAndItsBadEntryIsNamedWithItsLine) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-bindings");
+    {
+        // The shipped bindings jump with Space; J jumps only through the player's file.
+        std::ofstream(profile / "bindings.json") << R"({"buttons": [
+  {"name": "Jump", "sources": [{"key": "j"}]},
+  {"name": "Sprint", "sources": [{"key": "shfit"}]}
+]})";
+    }
+    const nlohmann::json hero = HeroAfterAPress("input/scripts/key-j.json", profile, 1);
+    ASSERT_TRUE(hero.is_object());
+    EXPECT_EQ(hero["animState"], "Jump");
+    const std::string log = ReadLog(profile);
+    EXPECT_NE(log.find((profile / "bindings.json").string() + ":3: buttons[1] \"Sprint\" sources[0]: unknown key "
+                                                               "\"shfit\""),
+              std::string::npos)
+        << log;
+
+    std::filesystem::remove(profile / "bindings.json");
+    const nlohmann::json unmapped = HeroAfterAPress("input/scripts/key-j.json", profile, 0);
+    ASSERT_TRUE(unmapped.is_object());
+    EXPECT_EQ(unmapped["onGround"], true) << "without the file J does nothing";
+    std::filesystem::remove_all(profile);
+}
+
+TEST(RememberedWindow, SizeFullscreenAndVsyncComeBackTheNextRun) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-window");
+    const auto settings = profile / "window.json";
+    const auto shot = profile / "shot.png";
+    const std::string args = "--scene Sandbox --frames 3 --screenshot '" + shot.string() + "'";
+
+    GameRun run = RunWindowed(args, profile);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    nlohmann::json saved = ReadJson(settings);
+    ASSERT_TRUE(saved.is_object()) << "a window run leaves its settings";
+    EXPECT_EQ(saved["fullscreen"], false);
+    EXPECT_EQ(saved["vsync"], true);
+
+    std::ofstream(settings) << R"({"width": 800, "height": 600, "fullscreen": false, "vsync": false})";
+    run = RunWindowed(args, profile);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    Image img = LoadPng(shot);
+    EXPECT_EQ(img.width, 800);
+    EXPECT_EQ(img.height, 600);
+    EXPECT_EQ(ReadJson(settings), nlohmann::json::parse(R"({"width": 800, "height": 600, "fullscreen": false, "vsync": false})"));
+
+    run = RunWindowed(args + " --vsync on", profile);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    EXPECT_EQ(ReadJson(settings)["vsync"], true) << "the option is remembered";
+
+    std::ofstream(settings) << R"({"width": 800, "height": 600, "fullscreen": true, "vsync": true})";
+    run = RunWindowed(args, profile);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    img = LoadPng(shot);
+    EXPECT_GT(img.width * img.height, 800 * 600) << "the picture fills the screen";
+    EXPECT_EQ(ReadJson(settings), nlohmann::json::parse(R"({"width": 800, "height": 600, "fullscreen": true, "vsync": true})"))
+        << "the windowed size is kept for leaving fullscreen";
+
+    // Headless runs neither read nor write it.
+    std::filesystem::remove(settings);
+    ASSERT_EQ(RunHeadless(args, profile).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(settings));
+    std::filesystem::remove_all(profile);
 }
 
 TEST(RunOutputs, AFileThatCannotBeWrittenIsNamedAndTheRunFails) {
