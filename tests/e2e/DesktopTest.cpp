@@ -86,6 +86,26 @@ TEST(ClickAndTap, AFingerOnTheOnScreenJumpButtonJumps) {
     std::filesystem::remove_all(profile);
 }
 
+TEST(ClickAndTap, TheOnScreenStickIsDrawnOnlyOnceATouchIsSeen) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-pointer");
+    const auto shot = profile / "controls.png";
+    // The stick's thumb sits 220, 200 pixels from the bottom-left corner, light grey over the street.
+    const auto thumbBrightness = [&](const std::string& more) {
+        const GameRun run = RunHeadless("--scene Game --frames 30 --screenshot '" + shot.string() + "' " + more, profile);
+        EXPECT_EQ(run.exitCode, 0) << "see " << (profile / "out.log");
+        const Image img = LoadPng(shot);
+        if (img.width != 1280 || img.height != 720) return -1;
+        const unsigned char* p = img.At(220, 720 - 200);
+        return p[0] + p[1] + p[2];
+    };
+    const int desktop = thumbBrightness("");
+    const int touched = thumbBrightness("--input input/scripts/touch-look.json");
+    ASSERT_GE(desktop, 0);
+    ASSERT_GE(touched, 0);
+    EXPECT_GT(touched - desktop, 60) << "desktop " << desktop << ", after a touch " << touched;
+    std::filesystem::remove_all(profile);
+}
+
 TEST(UserBindings, ThePlayersFileRemapsAKeyAndItsBadEntryIsNamedWithItsLine) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-bindings");
     {
