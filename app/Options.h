@@ -14,7 +14,7 @@ struct Options {
     std::string profileFolder;
     std::string screenshot;
     std::string inputScript;
-    std::string report; // JSON of where the hero and the camera ended up, written at exit
+    std::string report;        // JSON of where the hero and the camera ended up, written at exit
     std::optional<bool> vsync; // a window's; remembered for the next runs
 };
 

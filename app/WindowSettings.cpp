@@ -20,9 +20,9 @@ void ReadSide(const Json& doc, const char* field, int min, int& into, const std:
     if (!doc.contains(field)) return;
     const Json& v = doc[field];
     if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > WindowSettings::kMaxSide) {
-        Engine::Log::Error(file + ": \"" + field + "\" must be a whole number of pixels from " + std::to_string(min) +
-                           " to " + std::to_string(WindowSettings::kMaxSide) + ", not " + v.dump() +
-                           "; the default is used");
+        Engine::Log::Error(file + ": \"" + field + "\" must be a whole number of pixels from " +
+                           std::to_string(min) + " to " + std::to_string(WindowSettings::kMaxSide) +
+                           ", not " + v.dump() + "; the default is used");
         return;
     }
     into = v.get<int>();
@@ -58,8 +58,9 @@ WindowSettings LoadWindowSettings(const std::filesystem::path& file) {
         std::filesystem::path aside = file;
         aside += ".bad";
         std::filesystem::rename(file, aside, ec);
-        Engine::Log::Error(name + ": not a window settings object; " +
-                           (ec ? "the defaults are used" : "moved aside to " + aside.string() + ", the defaults are used"));
+        Engine::Log::Error(
+            name + ": not a window settings object; " +
+            (ec ? "the defaults are used" : "moved aside to " + aside.string() + ", the defaults are used"));
         return s;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -73,7 +74,8 @@ WindowSettings LoadWindowSettings(const std::filesystem::path& file) {
 }
 
 bool SaveWindowSettings(const std::filesystem::path& file, const WindowSettings& s) {
-    const Json doc = {{"width", s.width}, {"height", s.height}, {"fullscreen", s.fullscreen}, {"vsync", s.vsync}};
+    const Json doc = {
+        {"width", s.width}, {"height", s.height}, {"fullscreen", s.fullscreen}, {"vsync", s.vsync}};
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     // Into a file beside it first, so a failed write never leaves half a file behind.
@@ -104,8 +106,8 @@ void RememberedWindow::Restore(Engine::Display& display) {
     SDL_Window* window = display.window();
     SDL_Rect usable{};
     // A size remembered from a larger screen is cut down to this one.
-    if (window && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0 && usable.w > 0 &&
-        usable.h > 0 && (settings_.width > usable.w || settings_.height > usable.h)) {
+    if (window && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0 &&
+        usable.w > 0 && usable.h > 0 && (settings_.width > usable.w || settings_.height > usable.h)) {
         settings_.width = std::max(WindowSettings::kMinWidth, std::min(settings_.width, usable.w));
         settings_.height = std::max(WindowSettings::kMinHeight, std::min(settings_.height, usable.h));
         SDL_SetWindowSize(window, settings_.width, settings_.height);
@@ -114,7 +116,8 @@ void RememberedWindow::Restore(Engine::Display& display) {
 }
 
 void RememberedWindow::HandleEvent(const SDL_Event& e, const Engine::Display& display) {
-    if (e.type != SDL_WINDOWEVENT || e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED || display.fullscreen()) return;
+    if (e.type != SDL_WINDOWEVENT || e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED || display.fullscreen())
+        return;
     settings_.width = std::clamp(e.window.data1, WindowSettings::kMinWidth, WindowSettings::kMaxSide);
     settings_.height = std::clamp(e.window.data2, WindowSettings::kMinHeight, WindowSettings::kMaxSide);
 }
@@ -124,7 +127,8 @@ bool RememberedWindow::Save(const Engine::Display& display) {
     return SaveWindowSettings(file_, settings_);
 }
 
-std::optional<RememberedWindow> RememberWindow(const Options& options, Engine::DisplayOptions& displayOptions) {
+std::optional<RememberedWindow> RememberWindow(const Options& options,
+                                               Engine::DisplayOptions& displayOptions) {
     if (options.headless) return std::nullopt;
     RememberedWindow window(Engine::Paths::ProfileFolder() / RememberedWindow::kFileName);
     if (options.vsync) window.settings().vsync = *options.vsync;

@@ -54,6 +54,7 @@ private:
 
 // For a window: the remembered one from the profile folder, with --vsync laid over it and the display
 // options set from it. None when headless.
-std::optional<RememberedWindow> RememberWindow(const Options& options, Engine::DisplayOptions& displayOptions);
+std::optional<RememberedWindow> RememberWindow(const Options& options,
+                                               Engine::DisplayOptions& displayOptions);
 
 } // namespace Vantage

@@ -252,14 +252,15 @@ InputBindings InputBindings::Parse(std::string_view text, const std::string& fil
         json = Json::parse(text);
     } catch (const Json::parse_error& e) {
         const auto [line, column] = JsonLines::LineAndColumn(text, e.byte);
-        throw AssetError(file, file + ":" + std::to_string(line) + ": not JSON (column " + std::to_string(column) +
-                                   "): " + e.what());
+        throw AssetError(file, file + ":" + std::to_string(line) + ": not JSON (column " +
+                                   std::to_string(column) + "): " + e.what());
     }
     const JsonLines lines(text);
     return FromJson(json, file, &lines);
 }
 
-InputBindings InputBindings::FromJson(const nlohmann::json& json, const std::string& file, const JsonLines* lines) {
+InputBindings InputBindings::FromJson(const nlohmann::json& json, const std::string& file,
+                                      const JsonLines* lines) {
     if (!json.is_object()) throw AssetError(file, file + ": the bindings must be an object");
     const LoadReport report(file, lines);
     for (auto it = json.begin(); it != json.end(); ++it)
@@ -291,7 +292,8 @@ std::string InputBindings::KeyNameOf(std::string_view button) const {
     if (!b) return {};
     for (const InputSource& s : b->sources)
         if (s.kind == InputSource::Kind::Key) return std::string(KeyCodeName(s.positiveKey));
-    static const char* const kMouseNames[] = {"left mouse", "right mouse", "middle mouse", "mouse 4", "mouse 5"};
+    static const char* const kMouseNames[] = {"left mouse", "right mouse", "middle mouse", "mouse 4",
+                                              "mouse 5"};
     static_assert(std::size(kMouseNames) == InputState::kMouseButtons);
     for (const InputSource& s : b->sources)
         if (s.kind == InputSource::Kind::MouseButton) return kMouseNames[s.mouseButton];

@@ -49,7 +49,8 @@ std::string ReadName(const Json& e, const char* field) {
 Vector2 ReadPoint(const Json& e, const char* field) {
     const Json& p = e[field];
     const auto coordinate = [](const Json& v) {
-        return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= kMaxCoordinate;
+        return v.is_number() && std::isfinite(v.get<double>()) &&
+               std::fabs(v.get<double>()) <= kMaxCoordinate;
     };
     if (!p.is_array() || p.size() != 2 || !coordinate(p[0]) || !coordinate(p[1]))
         Fail(std::string("\"") + field + "\" must be [x, y] in window pixels");
@@ -66,13 +67,15 @@ int ReadMouseButton(const Json& e) {
 // The script's own finger numbers; a real device rarely has more than ten.
 int ReadFinger(const Json& e) {
     const Json& f = e["touch"];
-    if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() > 99) Fail("\"touch\" must be 0 to 99");
+    if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() > 99)
+        Fail("\"touch\" must be 0 to 99");
     return f.get<int>();
 }
 
 InputScript::TouchEvent::Phase ReadPhase(const Json& e) {
     using Phase = InputScript::TouchEvent::Phase;
-    const std::string phase = e.contains("phase") && e["phase"].is_string() ? e["phase"].get<std::string>() : "";
+    const std::string phase =
+        e.contains("phase") && e["phase"].is_string() ? e["phase"].get<std::string>() : "";
     if (phase == "down") return Phase::Down;
     if (phase == "move") return Phase::Move;
     if (phase == "up") return Phase::Up;
@@ -89,13 +92,15 @@ void CheckName(const InputBindings* names, bool axis, const std::string& name) {
 
 InputScript::Event ReadEvent(const Json& e, const InputBindings* names) {
     if (!e.is_object()) Fail("must be an object");
-    if (!e.contains("t") || !e["t"].is_number() || !std::isfinite(e["t"].get<double>()) || e["t"].get<double>() < 0)
+    if (!e.contains("t") || !e["t"].is_number() || !std::isfinite(e["t"].get<double>()) ||
+        e["t"].get<double>() < 0)
         Fail("\"t\" must be a number of seconds, 0 or more");
     InputScript::Event ev{e["t"].get<double>(), InputScript::AxisEvent{}, 0};
     std::vector<std::string> kinds;
     for (const char* kind : {"axis", "button", "key", "mouseMove", "mouseButton", "touch"})
         if (e.contains(kind)) kinds.emplace_back(kind);
-    if (kinds.size() > 1) Fail("an event is of one kind; this one has \"" + kinds[0] + "\" and \"" + kinds[1] + "\"");
+    if (kinds.size() > 1)
+        Fail("an event is of one kind; this one has \"" + kinds[0] + "\" and \"" + kinds[1] + "\"");
     if (e.contains("axis")) {
         OnlyFields(e, {"axis", "value"});
         const std::string name = ReadName(e, "axis");
@@ -163,8 +168,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& file, c
         json = Json::parse(text);
     } catch (const Json::parse_error& e) {
         const auto [line, column] = JsonLines::LineAndColumn(text, e.byte);
-        throw AssetError(file, file + ":" + std::to_string(line) + ": not JSON (column " + std::to_string(column) +
-                                   "): " + e.what());
+        throw AssetError(file, file + ":" + std::to_string(line) + ": not JSON (column " +
+                                   std::to_string(column) + "): " + e.what());
     }
     const JsonLines lines(text);
     return FromJson(json, file, names, &lines);
@@ -185,7 +190,8 @@ InputScript InputScript::FromJson(const Json& json, const std::string& file, con
             report.LeftOut(pointer, "event " + std::to_string(i), bad.what());
         }
     }
-    std::stable_sort(s.events_.begin(), s.events_.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
+    std::stable_sort(s.events_.begin(), s.events_.end(),
+                     [](const Event& a, const Event& b) { return a.t < b.t; });
     return s;
 }
 
@@ -242,7 +248,7 @@ void InputScript::Apply(const Event& event, InputState& state) {
         if (mb->down) mouseHeld_.push_back(mb->button);
     } else if (auto* t = std::get_if<TouchEvent>(&what)) {
         SDL_Event e{};
-        e.type = t->phase == TouchEvent::Phase::Down ? SDL_FINGERDOWN
+        e.type = t->phase == TouchEvent::Phase::Down   ? SDL_FINGERDOWN
                  : t->phase == TouchEvent::Phase::Move ? SDL_FINGERMOTION
                                                        : SDL_FINGERUP;
         e.tfinger.touchId = kScriptTouchDevice;

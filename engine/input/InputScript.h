@@ -73,7 +73,8 @@ public:
     // Throws AssetError naming the file when it is missing, is not JSON (with the line and column) or is
     // not a list; bad events are logged and left out.
     static InputScript Load(const std::string& relativePath, const InputBindings* names = nullptr);
-    static InputScript Parse(std::string_view text, const std::string& file, const InputBindings* names = nullptr);
+    static InputScript Parse(std::string_view text, const std::string& file,
+                             const InputBindings* names = nullptr);
     static InputScript FromJson(const nlohmann::json& json, const std::string& file,
                                 const InputBindings* names = nullptr, const JsonLines* lines = nullptr);
 

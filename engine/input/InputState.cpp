@@ -61,14 +61,16 @@ Vector2 InputState::WindowToScreen(float x, float y) const {
 }
 
 Vector2 InputState::ScreenToWindow(Vector2 screen) const {
-    return Vector2(screen.x / pixelsPerPoint_.x, (static_cast<float>(screenHeight_) - screen.y) / pixelsPerPoint_.y);
+    return Vector2(screen.x / pixelsPerPoint_.x,
+                   (static_cast<float>(screenHeight_) - screen.y) / pixelsPerPoint_.y);
 }
 
 void InputState::HandleResize(Uint32 windowId, int width, int height) {
     // The event gives the window's own coordinates; a high-density window has more pixels than that.
     int pixelsWide = width, pixelsHigh = height;
     if (SDL_WasInit(SDL_INIT_VIDEO))
-        if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GL_GetDrawableSize(window, &pixelsWide, &pixelsHigh);
+        if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+            SDL_GL_GetDrawableSize(window, &pixelsWide, &pixelsHigh);
     if (pixelsWide <= 0 || pixelsHigh <= 0) {
         pixelsWide = width;
         pixelsHigh = height;
@@ -114,7 +116,8 @@ void InputState::SetMouseButton(int button, bool held) {
     if (held) touchInUse_ = false;
     if (button != 0) return;
     if (!simulateTouch_)
-        NotePointer(kMousePointer, held ? PointerChange::Kind::Down : PointerChange::Kind::Up, mousePosition_);
+        NotePointer(kMousePointer, held ? PointerChange::Kind::Down : PointerChange::Kind::Up,
+                    mousePosition_);
     else if (held)
         TouchDown(kMouseFinger, mousePosition_);
     else

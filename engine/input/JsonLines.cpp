@@ -22,7 +22,8 @@ void AppendSegment(std::string& path, std::string_view key) {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, std::unordered_map<std::string, int>& lines) : text_(text), lines_(lines) {}
+    Scanner(std::string_view text, std::unordered_map<std::string, int>& lines)
+        : text_(text), lines_(lines) {}
 
     void Run() {
         enum class Expect { Value, ValueOrEnd, KeyOrEnd, CommaOrEnd } expect = Expect::Value;
@@ -39,7 +40,8 @@ public:
                 }
                 [[fallthrough]];
             case Expect::Value:
-                if (containers_.size() <= static_cast<size_t>(JsonLines::kMaxDepth)) lines_.emplace(path_, line_);
+                if (containers_.size() <= static_cast<size_t>(JsonLines::kMaxDepth))
+                    lines_.emplace(path_, line_);
                 if (c == '{' || c == '[') {
                     if (containers_.size() >= static_cast<size_t>(JsonLines::kMaxDepth)) {
                         SkipNested();
@@ -54,7 +56,8 @@ public:
                     SkipString();
                     expect = Expect::CommaOrEnd;
                 } else {
-                    while (at_ < text_.size() && !IsEnd(text_[at_])) ++at_;
+                    while (at_ < text_.size() && !IsEnd(text_[at_]))
+                        ++at_;
                     expect = Expect::CommaOrEnd;
                 }
                 break;
@@ -106,7 +109,9 @@ private:
         size_t pathLength; // the container's own path
     };
 
-    static bool IsEnd(char c) { return c == ',' || c == ']' || c == '}' || c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+    static bool IsEnd(char c) {
+        return c == ',' || c == ']' || c == '}' || c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    }
 
     void SkipSpace() {
         while (at_ < text_.size()) {
@@ -121,7 +126,8 @@ private:
     // From the opening quote to just past the closing one.
     void SkipString() {
         ++at_;
-        while (at_ < text_.size() && text_[at_] != '"') at_ += text_[at_] == '\\' ? 2 : 1;
+        while (at_ < text_.size() && text_[at_] != '"')
+            at_ += text_[at_] == '\\' ? 2 : 1;
         at_ = std::min(at_ + 1, text_.size());
     }
     // A container too deep to index, counted through without a stack.

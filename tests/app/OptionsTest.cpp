@@ -11,7 +11,8 @@ namespace {
 bool Parse(std::vector<std::string> args, Options& out, std::string& error) {
     args.insert(args.begin(), "vantage");
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     return ParseOptions(static_cast<int>(argv.size()), argv.data(), out, error);
 }
 
@@ -28,7 +29,9 @@ TEST(Options, VsyncAndScreenshotsAreCheckedBeforeTheRun) {
         {{"--headless", "--screenshot", "a.png"}, true, ""},
         {{"--frames", "5", "--screenshot", "a.png"}, true, ""},
         {{"--screenshot", "a.png"}, false, "--screenshot in a window needs --frames N"},
-        {{"--headless", "--frames", "0", "--screenshot", "a.png"}, false, "--screenshot needs at least one frame"},
+        {{"--headless", "--frames", "0", "--screenshot", "a.png"},
+         false,
+         "--screenshot needs at least one frame"},
     };
     for (const Case& c : cases) {
         Options o;

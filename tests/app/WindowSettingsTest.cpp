@@ -13,7 +13,8 @@ namespace {
 
 class WindowSettingsFile : public ::testing::Test {
 protected:
-    WindowSettingsFile() : folder(Engine::Testing::MakeTempFolder("vantage-window")), file(folder / "window.json") {}
+    WindowSettingsFile()
+        : folder(Engine::Testing::MakeTempFolder("vantage-window")), file(folder / "window.json") {}
     ~WindowSettingsFile() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& text) { std::ofstream(file) << text; }
 
@@ -26,12 +27,18 @@ TEST_F(WindowSettingsFile, EachBadFieldIsNamedAndKeepsItsDefaultTheOthersAreRead
         WindowSettings expected;
         const char* mentions; // empty: no error
     } cases[] = {
-        {R"({"width": 1600, "height": 900, "fullscreen": true, "vsync": false})", {1600, 900, true, false}, ""},
+        {R"({"width": 1600, "height": 900, "fullscreen": true, "vsync": false})",
+         {1600, 900, true, false},
+         ""},
         {R"({"width": 1600})", {1600, 720, false, true}, ""},
-        {R"({"width": 100, "height": 900})", {1280, 900, false, true}, "\"width\" must be a whole number of pixels from 320"},
+        {R"({"width": 100, "height": 900})",
+         {1280, 900, false, true},
+         "\"width\" must be a whole number of pixels from 320"},
         {R"({"width": 1600.5, "height": 900})", {1280, 900, false, true}, "\"width\""},
         {R"({"width": 1600, "height": 99999999999})", {1600, 720, false, true}, "\"height\""},
-        {R"({"fullscreen": "yes", "vsync": false})", {1280, 720, false, false}, "\"fullscreen\" must be true or false"},
+        {R"({"fullscreen": "yes", "vsync": false})",
+         {1280, 720, false, false},
+         "\"fullscreen\" must be true or false"},
         {R"({"width": 1024, "colour": "blue"})", {1024, 720, false, true}, "unknown field \"colour\""},
     };
     for (const Case& c : cases) {

@@ -25,16 +25,18 @@ nlohmann::json ReadJson(const std::filesystem::path& path) {
 // A window on the offscreen video driver the tests run with: the windowed code paths, no display.
 GameRun RunWindowed(const std::string& args, const std::filesystem::path& profile) {
     const std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(VANTAGE_EXE) + " --profile '" +
-                            profile.string() + "' " + args + " > '" + (profile / "out.log").string() + "' 2>&1";
+                            profile.string() + "' " + args + " > '" + (profile / "out.log").string() +
+                            "' 2>&1";
     const int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, profile};
 }
 
 // Where the hero is 1.3 s into the game scene after a press at 1.0 s.
-nlohmann::json HeroAfterAPress(const std::string& script, const std::filesystem::path& profile, int expectedExit) {
+nlohmann::json HeroAfterAPress(const std::string& script, const std::filesystem::path& profile,
+                               int expectedExit) {
     const auto report = profile / "report.json";
-    const GameRun run =
-        RunHeadless("--scene Game --frames 78 --input " + script + " --report '" + report.string() + "'", profile);
+    const GameRun run = RunHeadless(
+        "--scene Game --frames 78 --input " + script + " --report '" + report.string() + "'", profile);
     EXPECT_EQ(run.exitCode, expectedExit) << "see " << (profile / "out.log");
     const nlohmann::json r = ReadJson(report);
     return r.is_object() ? r["hero"] : nlohmann::json();
@@ -52,7 +54,8 @@ std::vector<std::string> ScenesLoaded(const std::filesystem::path& profile) {
     std::vector<std::string> scenes;
     const std::string marker = "Scene loaded: ";
     for (std::string line; std::getline(in, line);)
-        if (auto at = line.find(marker); at != std::string::npos) scenes.push_back(line.substr(at + marker.size()));
+        if (auto at = line.find(marker); at != std::string::npos)
+            scenes.push_back(line.substr(at + marker.size()));
     return scenes;
 }
 
@@ -62,7 +65,8 @@ void ExpectThePlayButtonStartsTheGame(const std::string& script) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-pointer");
     const GameRun run = RunHeadless("--frames 240 --frame-seconds 0.05 --input " + script, profile);
     EXPECT_EQ(run.exitCode, 0) << "see " << (profile / "out.log");
-    EXPECT_EQ(ScenesLoaded(profile), (std::vector<std::string>{"Menu", "PerformanceDetecting", "Menu", "Game"}))
+    EXPECT_EQ(ScenesLoaded(profile),
+              (std::vector<std::string>{"Menu", "PerformanceDetecting", "Menu", "Game"}))
         << "see " << (profile / "out.log");
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(profile);
 }
@@ -91,7 +95,8 @@ TEST(ClickAndTap, TheOnScreenStickIsDrawnOnlyOnceATouchIsSeen) {
     const auto shot = profile / "controls.png";
     // The stick's thumb sits 220, 200 pixels from the bottom-left corner, light grey over the street.
     const auto thumbBrightness = [&](const std::string& more) {
-        const GameRun run = RunHeadless("--scene Game --frames 30 --screenshot '" + shot.string() + "' " + more, profile);
+        const GameRun run =
+            RunHeadless("--scene Game --frames 30 --screenshot '" + shot.string() + "' " + more, profile);
         EXPECT_EQ(run.exitCode, 0) << "see " << (profile / "out.log");
         const Image img = LoadPng(shot);
         if (img.width != 1280 || img.height != 720) return -1;
@@ -119,8 +124,9 @@ TEST(UserBindings, ThePlayersFileRemapsAKeyAndItsBadEntryIsNamedWithItsLine) {
     ASSERT_TRUE(hero.is_object());
     EXPECT_EQ(hero["animState"], "Jump");
     const std::string log = ReadLog(profile);
-    EXPECT_NE(log.find((profile / "bindings.json").string() + ":3: buttons[1] \"Sprint\" sources[0]: unknown key "
-                                                               "\"shfit\""),
+    EXPECT_NE(log.find((profile / "bindings.json").string() +
+                       ":3: buttons[1] \"Sprint\" sources[0]: unknown key "
+                       "\"shfit\""),
               std::string::npos)
         << log;
 
@@ -150,7 +156,8 @@ TEST(RememberedWindow, SizeFullscreenAndVsyncComeBackTheNextRun) {
     Image img = LoadPng(shot);
     EXPECT_EQ(img.width, 800);
     EXPECT_EQ(img.height, 600);
-    EXPECT_EQ(ReadJson(settings), nlohmann::json::parse(R"({"width": 800, "height": 600, "fullscreen": false, "vsync": false})"));
+    EXPECT_EQ(ReadJson(settings),
+              nlohmann::json::parse(R"({"width": 800, "height": 600, "fullscreen": false, "vsync": false})"));
 
     run = RunWindowed(args + " --vsync on", profile);
     ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
@@ -161,7 +168,8 @@ TEST(RememberedWindow, SizeFullscreenAndVsyncComeBackTheNextRun) {
     ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
     img = LoadPng(shot);
     EXPECT_GT(img.width * img.height, 800 * 600) << "the picture fills the screen";
-    EXPECT_EQ(ReadJson(settings), nlohmann::json::parse(R"({"width": 800, "height": 600, "fullscreen": true, "vsync": true})"))
+    EXPECT_EQ(ReadJson(settings),
+              nlohmann::json::parse(R"({"width": 800, "height": 600, "fullscreen": true, "vsync": true})"))
         << "the windowed size is kept for leaving fullscreen";
 
     // Headless runs neither read nor write it.

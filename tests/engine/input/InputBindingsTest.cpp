@@ -175,13 +175,15 @@ TEST(BindingErrors, TheLineOfEachBadEntryIsGivenAndTheGoodOnesWork) {
 })";
     LogCapture log;
     const InputBindings b = InputBindings::Parse(text, "my/bindings.json");
-    EXPECT_TRUE(log.Contains("my/bindings.json:5: axes[0] \"Horizontal\" sources[1]: unknown key \"rihgt\"; left out",
-                             LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("my/bindings.json:5: axes[0] \"Horizontal\" sources[1]: unknown key \"rihgt\"; left out",
+                     LogLevel::Error));
     EXPECT_TRUE(log.Contains("my/bindings.json:8: buttons[0] \"Jump\" sources[0]: unknown key \"spcae\"; the "
                              "binding is left out",
                              LogLevel::Error))
         << "a binding whose only key is misspelt is not kept as an empty one";
-    EXPECT_TRUE(log.Contains("my/bindings.json:10: buttons[2] \"Fire\": the name is bound twice", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("my/bindings.json:10: buttons[2] \"Fire\": the name is bound twice", LogLevel::Error));
     ASSERT_NE(b.FindAxis("Horizontal"), nullptr);
     EXPECT_EQ(b.FindAxis("Horizontal")->sources.size(), 1u);
     EXPECT_EQ(b.FindButton("Jump"), nullptr);
@@ -209,8 +211,8 @@ TEST_F(DefaultBindings, NameTheKeyOfEachButton) {
     struct Case {
         const char* button;
         const char* key;
-    } cases[] = {{"Jump", "space"}, {"Sprint", "left shift"}, {"Action", "e"}, {"Fire", "left mouse"},
-                 {"Aim", "right mouse"}, {"NoSuchButton", ""}, {"Horizontal", ""}};
+    } cases[] = {{"Jump", "space"},      {"Sprint", "left shift"}, {"Action", "e"},   {"Fire", "left mouse"},
+                 {"Aim", "right mouse"}, {"NoSuchButton", ""},     {"Horizontal", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(input.bindings().KeyNameOf(c.button), c.key) << c.button;
     EXPECT_EQ(Input::KeyNameOf("Jump"), "space") << "the running game's bindings answer through Input";
@@ -219,7 +221,8 @@ TEST_F(DefaultBindings, NameTheKeyOfEachButton) {
 // The player's file in a folder of its own, laid over the shipped bindings.
 class UserBindings : public DefaultBindings {
 protected:
-    UserBindings() : folder(Testing::MakeTempFolder("vantage-user-bindings")), file(folder / "bindings.json") {}
+    UserBindings()
+        : folder(Testing::MakeTempFolder("vantage-user-bindings")), file(folder / "bindings.json") {}
     ~UserBindings() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& text) { std::ofstream(file) << text; }
     std::filesystem::path folder, file;
@@ -239,7 +242,8 @@ TEST_F(UserBindings, ReplaceTheShippedOnesActionByActionAndReportWhatTheyCannotU
     LogCapture log;
     ASSERT_TRUE(input.LoadUserBindings(file));
     const std::string name = file.string();
-    EXPECT_TRUE(log.Contains(name + ":4: buttons[1] \"Sprint\" sources[0]: unknown key \"shfit\"", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains(name + ":4: buttons[1] \"Sprint\" sources[0]: unknown key \"shfit\"", LogLevel::Error));
     EXPECT_TRUE(log.Contains(name + ":5: buttons \"Jmup\": input/bindings.json has no such action; left out",
                              LogLevel::Error));
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
@@ -252,7 +256,7 @@ TEST_F(UserBindings, ReplaceTheShippedOnesActionByActionAndReportWhatTheyCannotU
                  {KeyCode::Space, "Jump", false},
                  {KeyCode::LeftShift, "Sprint", true}, // a bad entry keeps the shipped binding
                  {KeyCode::K, "Jmup", false},
-                 {KeyCode::E, "Action", true}};         // untouched actions keep theirs
+                 {KeyCode::E, "Action", true}}; // untouched actions keep theirs
     for (const Case& c : cases) {
         Frame([&](InputState& s) { s.SetKey(c.key, true); });
         EXPECT_EQ(vi().GetButton(c.button), c.pressed) << c.button << " by " << KeyCodeName(c.key);

@@ -68,7 +68,8 @@ TEST(InputScript, BadEventsAreNamedWithTheirLineAndLeftOutTheRestKept) {
         {R"([{"t": 0, "axis": "V"}])", "event 0: \"value\""},
         {R"([{"t": 0}, {"t": 1, "axis": "V", "value": 0}])", "event 0: needs one of"},
         {R"([{"t": 0, "key": "w", "down": true, "dwon": false}])", "event 0: unknown field \"dwon\""},
-        {R"([{"t": 0, "key": "w", "down": true, "button": "Jump"}])", "event 0: an event is of one kind; this one has \"button\" and \"key\""},
+        {R"([{"t": 0, "key": "w", "down": true, "button": "Jump"}])",
+         "event 0: an event is of one kind; this one has \"button\" and \"key\""},
         {R"([{"t": 0, "mouseButton": 0, "down": true, "at": [1, "a"]}])", "event 0: \"at\" must be [x, y]"},
         {R"([{"t": 0, "mouseMove": [1e12, 0]}])", "event 0: \"mouseMove\" must be [x, y]"},
         {R"([{"t": 0, "touch": 0, "phase": "press", "at": [0, 0]}])", "event 0: \"phase\""},
@@ -81,7 +82,8 @@ TEST(InputScript, BadEventsAreNamedWithTheirLineAndLeftOutTheRestKept) {
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.json;
         EXPECT_TRUE(log.Contains("input/scripts/bad.json", LogLevel::Error)) << c.json;
         EXPECT_TRUE(log.Contains(c.mentions, LogLevel::Error)) << c.json;
-        EXPECT_EQ(script.events().size(), Json::parse(c.json).size() - 1) << "the others are kept: " << c.json;
+        EXPECT_EQ(script.events().size(), Json::parse(c.json).size() - 1)
+            << "the others are kept: " << c.json;
     }
     EXPECT_THROW(InputScript::FromJson(Json::parse(R"({"t": 0})"), "bad.json"), AssetError);
 }
@@ -98,9 +100,12 @@ TEST(InputScript, NamesTheBindingsDoNotHaveAreReportedWithTheirLine) {
   {"t": 2, "button": "Jump", "down": true}
 ])",
                                                   "input/scripts/names.json", &input.bindings());
-    EXPECT_TRUE(log.Contains("input/scripts/names.json:3: event 1: unknown axis \"Vertcal\"", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("input/scripts/names.json:4: event 2: unknown button \"Jmup\"", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("input/scripts/names.json:5: event 3: unknown button \"Horizontal\"", LogLevel::Error))
+    EXPECT_TRUE(
+        log.Contains("input/scripts/names.json:3: event 1: unknown axis \"Vertcal\"", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("input/scripts/names.json:4: event 2: unknown button \"Jmup\"", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("input/scripts/names.json:5: event 3: unknown button \"Horizontal\"", LogLevel::Error))
         << "an axis is not a button";
     ASSERT_EQ(script.events().size(), 2u);
     EXPECT_EQ(script.events()[1].line, 6);

@@ -208,8 +208,10 @@ TEST(PointerChanges, KeepTheOrderOfTheFrameAndOnlyTheLastOfSeveralMoves) {
     in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 100));
     using K = PointerChange::Kind;
     const std::vector<std::tuple<int, K, Vector2>> expected = {
-        {InputState::kMousePointer, K::Move, {30, 500}}, {InputState::kMousePointer, K::Down, {30, 500}},
-        {0, K::Down, {400, 300}},                        {0, K::Up, {400, 300}},
+        {InputState::kMousePointer, K::Move, {30, 500}},
+        {InputState::kMousePointer, K::Down, {30, 500}},
+        {0, K::Down, {400, 300}},
+        {0, K::Up, {400, 300}},
         {InputState::kMousePointer, K::Up, {30, 500}}};
     std::vector<std::tuple<int, K, Vector2>> seen;
     for (const PointerChange& c : in.pointerChanges())
@@ -269,11 +271,13 @@ TEST(TouchInUse, FollowsTheDeviceThePlayerPressedLast) {
          [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERMOTION, 1, 0.6f, 0.5f)); }, true},
         {"releasing a key", [](InputState& s) { s.SetKey(KeyCode::W, false); }, true},
         {"a key", [](InputState& s) { s.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W)); }, false},
-        {"another finger", [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERDOWN, 2, 0.1f, 0.5f)); }, true},
+        {"another finger", [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERDOWN, 2, 0.1f, 0.5f)); },
+         true},
         {"a mouse button",
          [](InputState& s) { s.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5)); },
          false},
-        {"a finger again", [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERDOWN, 3, 0.3f, 0.5f)); }, true},
+        {"a finger again", [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERDOWN, 3, 0.3f, 0.5f)); },
+         true},
         {"a gamepad button", [](InputState& s) { s.SetGamepadButton(GamepadButton::A, true); }, false},
         {"the mouse playing a touch",
          [](InputState& s) {

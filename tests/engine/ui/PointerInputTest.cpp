@@ -85,12 +85,20 @@ TEST_F(PointerInputTest, MouseClicksReachButtonsWhateverTheFramesThePressSpans) 
          {{MouseMotion(400, 300), MouseButton(SDL_MOUSEBUTTONDOWN, 400, 300)},
           {MouseButton(SDL_MOUSEBUTTONUP, 400, 300)}},
          1},
-        {"down and up within one frame", {{MouseButton(SDL_MOUSEBUTTONDOWN, 420, 280), MouseButton(SDL_MOUSEBUTTONUP, 420, 280)}}, 1},
-        {"beside the button", {{MouseButton(SDL_MOUSEBUTTONDOWN, 100, 300), MouseButton(SDL_MOUSEBUTTONUP, 100, 300)}}, 0},
+        {"down and up within one frame",
+         {{MouseButton(SDL_MOUSEBUTTONDOWN, 420, 280), MouseButton(SDL_MOUSEBUTTONUP, 420, 280)}},
+         1},
+        {"beside the button",
+         {{MouseButton(SDL_MOUSEBUTTONDOWN, 100, 300), MouseButton(SDL_MOUSEBUTTONUP, 100, 300)}},
+         0},
         // The window counts from the top: a click mirrored top to bottom misses.
-        {"at the mirrored height", {{MouseButton(SDL_MOUSEBUTTONDOWN, 400, 100), MouseButton(SDL_MOUSEBUTTONUP, 400, 100)}}, 0},
+        {"at the mirrored height",
+         {{MouseButton(SDL_MOUSEBUTTONDOWN, 400, 100), MouseButton(SDL_MOUSEBUTTONUP, 400, 100)}},
+         0},
         {"pressed, slid off and released",
-         {{MouseButton(SDL_MOUSEBUTTONDOWN, 400, 300)}, {MouseMotion(700, 300)}, {MouseButton(SDL_MOUSEBUTTONUP, 700, 300)}},
+         {{MouseButton(SDL_MOUSEBUTTONDOWN, 400, 300)},
+          {MouseMotion(700, 300)},
+          {MouseButton(SDL_MOUSEBUTTONUP, 700, 300)}},
          0},
     };
     for (const Case& c : cases) {
@@ -104,8 +112,8 @@ TEST_F(PointerInputTest, MouseClicksReachButtonsWhateverTheFramesThePressSpans) 
 
 TEST_F(PointerInputTest, TapsReachButtonsEvenWhenTheFingerLiftsWithinTheFrame) {
     int left = 0, right = 0;
-    CountingButton({-200, 0}, left);  // window 150..250 across
-    CountingButton({200, 0}, right);  // window 550..650 across
+    CountingButton({-200, 0}, left); // window 150..250 across
+    CountingButton({200, 0}, right); // window 550..650 across
     // Fractions of the window: 0.25 across is 200 pixels, 0.5 down is 300.
     Frame({Finger(SDL_FINGERDOWN, 41, 0.25f, 0.5f), Finger(SDL_FINGERUP, 41, 0.25f, 0.5f)});
     EXPECT_EQ(left, 1) << "a quick tap is still a tap";

@@ -33,7 +33,8 @@ protected:
         // Each frame's input arrives after its BeginFrame, as the window's events do.
         w.runtime().beforeFrame = [this] {
             input.BeginFrame();
-            for (auto& feed : pending) feed(input);
+            for (auto& feed : pending)
+                feed(input);
             pending.clear();
         };
         Engine::RegisterUiTypes();

@@ -26,7 +26,8 @@ void KeyHint::Refresh() {
     touch = Engine::Input::touchInUse();
     Engine::Text* label = Label.get();
     if (!label) {
-        Engine::Log::Warning("KeyHint has no label to show the key of \"" + Action + "\" in", gameObject().name());
+        Engine::Log::Warning("KeyHint has no label to show the key of \"" + Action + "\" in",
+                             gameObject().name());
         SetEnabled(false);
         return;
     }

@@ -22,7 +22,8 @@ template <class W> void AddWidgets(const Engine::SceneObject& root, std::vector<
 } // namespace
 
 void TouchWidgetsSwitch::OnEnable() {
-    beforePointers = scene().System<Engine::EventSystem>().beforePointers.Subscribe([this] { Follow(); }, this);
+    beforePointers =
+        scene().System<Engine::EventSystem>().beforePointers.Subscribe([this] { Follow(); }, this);
     Follow();
 }
 
@@ -42,7 +43,8 @@ void TouchWidgetsSwitch::CollectWidgetGraphics(std::vector<Engine::Graphic*>& ou
     AddWidgets<JoyPad>(gameObject(), widgets);
     AddWidgets<LookControlsSwitcher>(gameObject(), widgets);
     AddWidgets<Wheel>(gameObject(), widgets);
-    for (Engine::SceneObject* w : widgets) w->GetComponentsInChildren<Engine::Graphic>(out, true);
+    for (Engine::SceneObject* w : widgets)
+        w->GetComponentsInChildren<Engine::Graphic>(out, true);
 }
 
 void TouchWidgetsSwitch::Show(bool touch) {
