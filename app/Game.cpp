@@ -111,6 +111,7 @@ int RunGame(const Options& options) {
             const bool capture = Game::PlayerManager::Instance() && !(debugGui && debugGui->visible());
             if (capture != (SDL_GetRelativeMouseMode() == SDL_TRUE))
                 SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+            input.state().SetMouseCaptured(capture);
         }
         input.Update(runtime.clock().time());
     };

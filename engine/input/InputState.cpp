@@ -103,7 +103,7 @@ void InputState::SetMousePosition(Vector2 position) {
     mousePosition_ = position;
     if (simulateTouch_) {
         if (mouse_[0].held) TouchMove(kMouseFinger, position);
-    } else if (moved) {
+    } else if (moved && !mouseCaptured_) {
         NotePointer(kMousePointer, PointerChange::Kind::Move, position);
     }
 }
@@ -114,7 +114,7 @@ void InputState::SetMouseButton(int button, bool held) {
     mouse_[button].Set(held);
     if (was == held) return;
     if (held) touchInUse_ = false;
-    if (button != 0) return;
+    if (button != 0 || mouseCaptured_) return;
     if (!simulateTouch_)
         NotePointer(kMousePointer, held ? PointerChange::Kind::Down : PointerChange::Kind::Up,
                     mousePosition_);
@@ -122,6 +122,17 @@ void InputState::SetMouseButton(int button, bool held) {
         TouchDown(kMouseFinger, mousePosition_);
     else
         TouchUp(kMouseFinger, mousePosition_);
+}
+
+void InputState::SetMouseCaptured(bool captured) {
+    if (captured == mouseCaptured_) return;
+    if (captured && mouse_[0].held) {
+        if (simulateTouch_)
+            CancelTouchOf(kMouseFinger);
+        else
+            NotePointer(kMousePointer, PointerChange::Kind::Cancel, mousePosition_);
+    }
+    mouseCaptured_ = captured;
 }
 
 Touch InputState::GetTouch(int index) const {
@@ -165,6 +176,13 @@ void InputState::TouchUp(int64_t deviceFinger, Vector2 position) {
     t->touch.position = position;
     t->touch.phase = TouchPhase::Ended;
     NotePointer(t->touch.fingerId, PointerChange::Kind::Up, position);
+}
+
+void InputState::CancelTouchOf(int64_t deviceFinger) {
+    if (LiveTouch* t = FindTouch(deviceFinger)) {
+        t->touch.phase = TouchPhase::Canceled;
+        NotePointer(t->touch.fingerId, PointerChange::Kind::Cancel, t->touch.position);
+    }
 }
 
 void InputState::CancelTouches() {

@@ -84,6 +84,10 @@ public:
     void AddMouseDelta(Vector2 delta) { mouseDelta_ += delta; }
     void AddScroll(Vector2 delta) { scrollDelta_ += delta; }
     void SetMouseButton(int button, bool held);
+    // While the mouse is captured to turn the camera it points at nothing: its clicks are the game's
+    // (Fire), not the UI's, wherever the hidden cursor happens to be. Capturing cancels a press in progress.
+    void SetMouseCaptured(bool captured);
+    bool mouseCaptured() const { return mouseCaptured_; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // Out of range reads a default touch.
@@ -127,6 +131,7 @@ private:
     static int Index(KeyCode k) { return static_cast<int>(k); }
     static bool ValidMouse(int b) { return b >= 0 && b < kMouseButtons; }
     LiveTouch* FindTouch(int64_t deviceFinger);
+    void CancelTouchOf(int64_t deviceFinger);
     void NotePointer(int pointerId, PointerChange::Kind kind, Vector2 position);
     void HandleResize(Uint32 windowId, int width, int height);
     void HandleControllerAdded(int deviceIndex);
@@ -151,6 +156,7 @@ private:
     uint64_t frame_ = 0;
     std::vector<PointerChange> pointerChanges_;
     bool touchInUse_ = false;
+    bool mouseCaptured_ = false;
     VirtualInput virtual_;
 };
 

@@ -229,6 +229,30 @@ TEST(PointerChanges, KeepTheOrderOfTheFrameAndOnlyTheLastOfSeveralMoves) {
     EXPECT_EQ(in.pointerChanges()[1].kind, K::Cancel);
 }
 
+TEST(PointerChanges, ACapturedMousePointsAtNothingAndCapturingCancelsItsPress) {
+    using K = PointerChange::Kind;
+    for (bool simulateTouch : {false, true}) {
+        InputState in;
+        in.SetSimulateTouchWithMouse(simulateTouch);
+        in.BeginFrame();
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
+        in.SetMouseCaptured(true);
+        ASSERT_FALSE(in.pointerChanges().empty());
+        EXPECT_EQ(in.pointerChanges().back().kind, K::Cancel) << simulateTouch;
+        in.BeginFrame();
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 50));
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 60, 60));
+        EXPECT_TRUE(in.pointerChanges().empty()) << simulateTouch;
+        EXPECT_TRUE(in.GetMouseButtonDown(0)) << "the click is still the game's";
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 60));
+        in.SetMouseCaptured(false);
+        in.BeginFrame();
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 70, 70));
+        ASSERT_FALSE(in.pointerChanges().empty()) << simulateTouch;
+        EXPECT_EQ(in.pointerChanges().back().kind, K::Down) << "set free, it points again";
+    }
+}
+
 TEST(PointerChanges, AHighDensityWindowIsScaledToPixels) {
     InputState in;
     in.SetScreenSize(2560, 1440, 1280, 720);
