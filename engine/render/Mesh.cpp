@@ -317,6 +317,16 @@ void Mesh::AddQuad(const Vector3& center, const Vector3& halfRight, const Vector
 }
 
 void Mesh::Append(const Mesh& other, const Matrix4& transform, const Color& tint) {
+    if (&other == this) { // appending to itself would read arrays while they grow
+        Mesh copy;
+        copy.vertices = vertices;
+        copy.normals = normals;
+        copy.uvs = uvs;
+        copy.colors = colors;
+        copy.indices = indices;
+        Append(copy, transform, tint);
+        return;
+    }
     const size_t base = vertices.size();
     const glm::mat3 linear(transform);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));

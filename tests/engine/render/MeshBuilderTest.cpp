@@ -176,6 +176,16 @@ TEST(MeshBuilder, AppendMovesSurfacesNormalsAndColoursAlong) {
     EXPECT_EQ(tinted.colors.back(), Color(0.5f, 0, 0, 1));
     EXPECT_EQ(tinted.indices.size(), box->indices.size() * 2);
     EXPECT_NEAR(tinted.bounds().size().x, 1.f, 1e-5f);
+
+    // A mesh doubled onto itself, moved aside: the copy is the original, shifted, colours and all.
+    const size_t n = tinted.vertices.size();
+    tinted.Append(tinted, glm::translate(Matrix4(1.f), {2, 0, 0}));
+    ASSERT_EQ(tinted.vertices.size(), 2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(tinted.vertices[n + i], tinted.vertices[i] + Vector3(2, 0, 0));
+        EXPECT_EQ(tinted.colors[n + i], tinted.colors[i]);
+    }
+    EXPECT_EQ(tinted.indices[tinted.indices.size() / 2], tinted.indices[0] + n);
 }
 
 TEST(MeshBuilder, AQuadAddedToAColouredMeshKeepsTheArraysInStep) {
