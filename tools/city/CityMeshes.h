@@ -34,7 +34,7 @@ void AddBlock(Mesh& mesh, const Vector3& min, const Vector3& max, const Color& c
 // A flat, upward-facing rectangle from (x0, z0) to (x1, z1) at height y, in vertex colour.
 void AddPaint(Mesh& mesh, float x0, float z0, float x1, float z1, float y, const Color& colour);
 
-// `unit` moved into the unit space of an object scaled to `size`.
+// A mesh built in metres moved into the unit space of an object scaled to `size`.
 std::shared_ptr<Mesh> ToUnitSpace(const Mesh& metres, const Vector3& size);
 
 } // namespace City
