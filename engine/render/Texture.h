@@ -22,6 +22,9 @@ public:
     void SetPixels(std::vector<uint8_t> rgba);
     bool bilinear = true;
     bool repeat = true;
+    // Smaller copies for surfaces seen from afar, so a fine pattern (windows, paving) fades to its average
+    // instead of shimmering; set before the first bind.
+    bool mipmaps = false;
 
     void Bind(int unit);
 
