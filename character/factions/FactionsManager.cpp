@@ -198,10 +198,11 @@ void FactionsManager::LoadPlayerRelations() {
     // A damaged profile may hold arrays of different lengths: the pairs both hold are read, and the
     // factions left over take their defaults.
     const size_t count = std::min(factions->size(), valueCount);
-    if (count != factions->size())
+    if (valueCount != factions->size())
         Engine::Log::Error(std::string(PlayerRelationsValuesArrayName) + " holds " + std::to_string(valueCount) +
                            " standings for " + std::to_string(factions->size()) + " factions in " +
-                           PlayerRelationsFactionsArrayName + "; the rest start from their defaults");
+                           PlayerRelationsFactionsArrayName + "; the pairs both hold are read, the rest start from "
+                           "their defaults");
     playerRelationsList.clear();
     for (size_t i = 0; i < count; ++i) {
         const int32_t number = (*factions)[i];
