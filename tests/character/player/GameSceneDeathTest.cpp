@@ -1,0 +1,132 @@
+// The real game scene in-process: the death sequence, the faction table with the HUD's wanted stars, the
+// crosshair and the event bus are all there and wired to each other.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "app/ProjectSettings.h"
+#include "character/factions/FactionsManager.h"
+#include "character/interaction/TargetManager.h"
+#include "character/player/Player.h"
+#include "character/player/PlayerDieManager.h"
+#include "character/player/PlayerManager.h"
+#include "core/Settings.h"
+#include "engine/scene/Layers.h"
+#include "core/profile/BaseProfile.h"
+#include "core/profile/BaseProfileExecutor.h"
+#include "quests/GameEventManager.h"
+#include "tests/support/Harness.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace {
+
+using Game::Faction;
+
+void ForgetProfile() {
+    Game::BaseProfile::ResetState();
+    Game::ResetSettings();
+    Game::BaseProfileExecutor::awaken = false;
+    Game::LocalizationManager::ResetInstance();
+}
+
+class GameSceneDeath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForgetProfile();
+        world = std::make_unique<Engine::Testing::World>();
+        Vantage::RegisterAllTypes();
+        Vantage::LoadProjectSettings();
+        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("Game"));
+        world->Step(2);
+    }
+    void TearDown() override {
+        Game::BaseProfile::WaitForWriter();
+        world.reset();
+        ForgetProfile();
+    }
+    // Also inactive objects below an active root, as the death panel is until a death.
+    Engine::SceneObject* Find(std::string_view path) {
+        const size_t slash = path.find('/');
+        Engine::SceneObject* root = world->scene().Find(path.substr(0, slash));
+        if (!root || slash == std::string_view::npos) return root;
+        Engine::Transform* t = root->transform().Find(path.substr(slash + 1));
+        return t ? &t->gameObject() : nullptr;
+    }
+
+    std::unique_ptr<Engine::Testing::World> world;
+};
+
+TEST_F(GameSceneDeath, TheDeathSequenceHasItsPanelScreenMessagesAndRespawnPoints) {
+    Game::PlayerDieManager* dies = Game::PlayerDieManager::Instance();
+    ASSERT_NE(dies, nullptr);
+    EXPECT_EQ(dies->Links.MenuManager.get(), Find("PanelManager")->GetComponent<Game::MenuPanelManager>());
+    EXPECT_EQ(dies->Links.DeadPanel.get(), Find("Canvas/DeathScreen/DeadPanel")->GetComponent<Engine::Animator>());
+    ASSERT_NE(dies->Links.BlackScreen.get(), nullptr);
+    EXPECT_EQ(dies->Links.BlackScreen->color.a, 0.f) << "clear until a death";
+    const Engine::RectTransform* black = dies->Links.BlackScreen->rectTransform();
+    EXPECT_EQ(black->anchorMin, Engine::Vector2(0, 0));
+    EXPECT_EQ(black->anchorMax, Engine::Vector2(1, 1)) << "the whole screen";
+    ASSERT_NE(dies->Links.DeadMessageText.get(), nullptr);
+    EXPECT_FALSE(dies->Links.DeadMessageText->gameObject().transform().IsChildOf(
+        dies->Links.DeadPanel->gameObject().transform()))
+        << "the message goes on after the death panel has closed";
+    EXPECT_FLOAT_EQ(dies->BlackScreenLevel, 1.f);
+    EXPECT_FALSE(dies->DeadMessage.empty());
+    EXPECT_FALSE(dies->DeadMessage_zh.empty());
+    EXPECT_EQ(dies->HospitalRessurectPoint.get(), Find("Respawn/Hospital"));
+    EXPECT_EQ(dies->PoliceRessurectPoint.get(), Find("Respawn/Police Station"));
+    ASSERT_EQ(dies->Ports.size(), 3u);
+    for (const auto& port : dies->Ports) EXPECT_NE(port.get(), nullptr);
+    // Drowned in the lake's middle, the hero comes back at the nearest shore.
+    Game::Player* hero = Game::PlayerManager::Instance()->Player.get();
+    ASSERT_NE(hero, nullptr);
+    hero->transform().SetPosition({45, -3, -12});
+    EXPECT_EQ(dies->NearestPort(hero->transform().position()), Find("Respawn/Port North"));
+    EXPECT_EQ(world->log.Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameSceneDeath, TheFactionTableDrivesTheWantedStarsOnTheHud) {
+    ASSERT_TRUE(Game::FactionsManager::InstanceExists());
+    Game::FactionsManager& factions = Game::FactionsManager::Instance();
+    Game::Player* hero = Game::PlayerManager::Instance()->Player.get();
+    EXPECT_EQ(hero->Faction, Faction::Player);
+    EXPECT_EQ(factions.GetRelations(Faction::Player, Faction::Gang), Game::Relations::Hostile);
+    EXPECT_EQ(factions.GetRelations(Faction::Player, Faction::Civilian), Game::Relations::Neutral);
+    EXPECT_EQ(factions.GetNpcRelations(Faction::Civilian, Faction::Police), Game::Relations::Friendly);
+    EXPECT_EQ(factions.GetNpcRelations(Faction::Police, Faction::Police), Game::Relations::Friendly)
+        << "hitting an officer is a crime";
+
+    Engine::Slider* stars = Find("Canvas/Game/Wanted/Stars")->GetComponent<Engine::Slider>();
+    Engine::Slider* points = Find("Canvas/Game/Wanted/Points")->GetComponent<Engine::Slider>();
+    EXPECT_EQ(factions.CopRelationSlider.get(), stars);
+    EXPECT_EQ(factions.CopRelationSubSlider.get(), points);
+    for (int i = 0; i < 5; ++i) factions.CommitedACrime();
+    EXPECT_FLOAT_EQ(stars->value, 2.f);
+    EXPECT_FLOAT_EQ(points->value, 5.f);
+}
+
+TEST_F(GameSceneDeath, TheCrosshairRestsAboveTheHeroWithAutoAimOn) {
+    Game::TargetManager* targets = Game::TargetManager::Instance();
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(targets->CrosshairImage.get(), Find("Canvas/Game/Aim/Crosshair")->GetComponent<Engine::Image>());
+    EXPECT_EQ(targets->CrosshairStart.get(),
+              Find("Canvas/Game/Aim/CrosshairStart")->GetComponent<Engine::RectTransform>());
+    EXPECT_EQ(targets->AutoAimToggle.get(), Find("Canvas/Game/AutoAim/Check")->GetComponent<Engine::Toggle>());
+    EXPECT_TRUE(targets->UseAutoAim);
+    EXPECT_TRUE(targets->AutoAimToggle->isOn);
+    EXPECT_NE(targets->Camera.get(), nullptr);
+    const Engine::Vector2 rest = targets->CurrCrosshairPosition();
+    EXPECT_NEAR(rest.x, targets->Camera->pixelWidth() * 0.5f, 1.f);
+    EXPECT_GT(rest.y, targets->Camera->pixelHeight() * 0.5f);
+    EXPECT_EQ(targets->ShootingLayerMask & (1u << Engine::Layers::NameToLayer("Player")), 0u)
+        << "the hero's own layer is no target";
+    EXPECT_NE(targets->ShootingLayerMask & (1u << Engine::Layers::NameToLayer("Character")), 0u);
+}
+
+TEST_F(GameSceneDeath, TheBusTakesTheKillReports) {
+    ASSERT_TRUE(Game::GameEventManager::InstanceExists());
+    EXPECT_EQ(Game::IKillEvents::Instance(), &Game::GameEventManager::Instance().Event);
+}
+
+} // namespace
