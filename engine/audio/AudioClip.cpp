@@ -36,13 +36,18 @@ size_t AudioClip::GetData(std::span<float> out, int offsetSamples) const {
     return n;
 }
 
-std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
+namespace {
+
+// Reads a whole WAV from SDL's reader (which it closes) into float samples.
+std::shared_ptr<AudioClip> ReadWav(SDL_RWops* from, std::string name) {
+    if (!from) throw AssetError(name, name + ": cannot read the sound: " + SDL_GetError());
     SDL_AudioSpec wavFormat{};
     Uint8* raw = nullptr;
     Uint32 rawLength = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &raw, &rawLength))
+    if (!SDL_LoadWAV_RW(from, 1, &wavFormat, &raw, &rawLength))
         throw AssetError(name, name + ": cannot read the sound: " + SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
+    if (rawLength == 0) throw AssetError(name, name + ": the sound holds no samples");
 
     const int channels = std::min<int>(wavFormat.channels, 2);
     SDL_AudioCVT cvt;
@@ -62,9 +67,24 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
     }
     const int frames = static_cast<int>(bytes / sizeof(float) / static_cast<size_t>(channels));
     if (frames <= 0) throw AssetError(name, name + ": the sound holds no samples");
-    auto clip = Create(std::move(name), frames, channels, wavFormat.freq);
-    std::memcpy(clip->data_.data(), buffer.data(), clip->data_.size() * sizeof(float));
+    std::shared_ptr<AudioClip> clip;
+    try {
+        clip = AudioClip::Create(name, frames, channels, wavFormat.freq);
+    } catch (const std::invalid_argument& e) {
+        throw AssetError(name, name + ": " + e.what());
+    }
+    clip->SetData({reinterpret_cast<const float*>(buffer.data()), static_cast<size_t>(frames) * channels});
     return clip;
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
+    return ReadWav(SDL_RWFromFile(file.string().c_str(), "rb"), std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, std::string name) {
+    return ReadWav(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), std::move(name));
 }
 
 } // namespace Engine
