@@ -6,6 +6,7 @@
 
 #include "engine/input/InputState.h"
 #include "engine/persist/Resources.h"
+#include "engine/scene/JsonMath.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +29,11 @@ public:
     float Number(const Json& j, const char* field, float fallback) const {
         if (!j.contains(field)) return fallback;
         if (!j[field].is_number()) Fail(std::string("\"") + field + "\" must be a number");
-        return j[field].get<float>();
+        try {
+            return ContentNumber<float>(j[field]);
+        } catch (const std::exception& e) {
+            Fail(std::string("\"") + field + "\": " + e.what());
+        }
     }
     KeyCode Key(const Json& j, const char* field) const {
         std::string name = String(j, field);
@@ -96,10 +101,13 @@ InputSource ReadButtonSource(const Json& j, const EntryReader& r) {
         s.positiveKey = r.Key(j, "key");
     } else if (j.contains("mouseButton")) {
         s.kind = InputSource::Kind::MouseButton;
-        if (!j["mouseButton"].is_number_integer()) r.Fail("\"mouseButton\" must be an integer");
-        s.mouseButton = j["mouseButton"].get<int>();
-        if (s.mouseButton < 0 || s.mouseButton >= InputState::kMouseButtons)
+        const Json& button = j["mouseButton"];
+        if (!button.is_number_integer()) r.Fail("\"mouseButton\" must be an integer");
+        // Compared before narrowing: 4294967296 must not wrap round to button 0.
+        if ((button.is_number_unsigned() && button.get<uint64_t>() >= InputState::kMouseButtons) ||
+            button.get<int64_t>() < 0 || button.get<int64_t>() >= InputState::kMouseButtons)
             r.Fail("\"mouseButton\" must be 0 to " + std::to_string(InputState::kMouseButtons - 1));
+        s.mouseButton = static_cast<int>(button.get<int64_t>());
     } else if (j.contains("gamepadButton")) {
         s.kind = InputSource::Kind::GamepadButton;
         s.positivePad = r.PadButton(j, "gamepadButton");

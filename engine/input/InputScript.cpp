@@ -5,6 +5,7 @@
 
 #include "engine/input/InputState.h"
 #include "engine/persist/Resources.h"
+#include "engine/scene/JsonMath.h"
 
 namespace Engine {
 namespace {
@@ -43,7 +44,13 @@ InputScript InputScript::FromJson(const Json& json, const std::string& file) {
         if (e.contains("axis")) {
             if (!e.contains("value") || !e["value"].is_number())
                 throw AssetError(file, where + ": \"value\" must be a number");
-            ev.what = AxisEvent{ReadName(e, "axis", where, file), e["value"].get<float>()};
+            float value = 0;
+            try {
+                value = ContentNumber<float>(e["value"]);
+            } catch (const std::exception& error) {
+                throw AssetError(file, where + ": \"value\": " + error.what());
+            }
+            ev.what = AxisEvent{ReadName(e, "axis", where, file), value};
         } else if (e.contains("button")) {
             ev.what = ButtonEvent{ReadName(e, "button", where, file), ReadDown(e, where, file)};
         } else if (e.contains("key")) {
@@ -53,10 +60,12 @@ InputScript InputScript::FromJson(const Json& json, const std::string& file) {
                 throw AssetError(file, where + ": unknown key \"" + name + "\"");
             ev.what = KeyEvent{*key, ReadDown(e, where, file)};
         } else if (e.contains("mouseButton")) {
-            if (!e["mouseButton"].is_number_integer() || e["mouseButton"].get<int>() < 0 ||
-                e["mouseButton"].get<int>() >= InputState::kMouseButtons)
+            // Compared before narrowing: 4294967296 must not wrap round to button 0.
+            const Json& b = e["mouseButton"];
+            if (!b.is_number_integer() || (b.is_number_unsigned() && b.get<uint64_t>() >= InputState::kMouseButtons) ||
+                b.get<int64_t>() < 0 || b.get<int64_t>() >= InputState::kMouseButtons)
                 throw AssetError(file, where + ": \"mouseButton\" must be 0 to 4");
-            ev.what = MouseButtonEvent{e["mouseButton"].get<int>(), ReadDown(e, where, file)};
+            ev.what = MouseButtonEvent{static_cast<int>(b.get<int64_t>()), ReadDown(e, where, file)};
         } else {
             throw AssetError(file, where + ": needs one of \"axis\", \"button\", \"key\", \"mouseButton\"");
         }
