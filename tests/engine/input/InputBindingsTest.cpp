@@ -125,6 +125,11 @@ TEST(BindingErrors, NameTheFileAndTheEntry) {
         {R"({"axis": []})", "unknown field \"axis\""},
         {R"({"buttons": [{"name": "Jump", "sources": [{}]}]})",
          "buttons[0] \"Jump\" sources[0]: a button source needs"},
+        // Numbers beyond their range were once an infinity or a wrapped value (button 2^32 read as 0).
+        {R"({"axes": [{"name": "X", "sources": [{"negative": "a", "positive": "d", "scale": 1e39}]}]})",
+         "axes[0] \"X\" sources[0]: \"scale\": number 1e+39 is beyond the range of a float"},
+        {R"({"buttons": [{"name": "Fire", "sources": [{"mouseButton": 4294967296}]}]})",
+         "buttons[0] \"Fire\" sources[0]: \"mouseButton\" must be 0 to 4"},
     };
     for (const Case& c : cases) {
         try {

@@ -67,6 +67,9 @@ TEST(InputScript, BadEventsNameTheFileAndTheIndex) {
         {R"([{"t": 0, "axis": "V"}])", "event 0: \"value\""},
         {R"([{"t": 0}, {"t": 1}])", "event 0: needs one of"},
         {R"({"t": 0})", "must be a list"},
+        // Numbers beyond their range were once an infinity or a wrapped value (button 2^32 read as 0).
+        {R"([{"t": 0, "axis": "V", "value": -1e39}])", "event 0: \"value\": number -1e+39 is beyond the range"},
+        {R"([{"t": 0, "mouseButton": 4294967296, "down": true}])", "event 0: \"mouseButton\" must be 0 to 4"},
     };
     for (const Case& c : cases) {
         try {
