@@ -89,8 +89,13 @@ TEST(AudioClip, WavBytesReadLikeAFileAndBadOnesAreAssetErrorsNamingIt) {
 
     std::vector<uint8_t> truncated = Wav(1, 22050, 8);
     truncated.resize(30);
+    // A data chunk claiming 2.6 GB in a file of a few bytes once had SDL allocate all of it.
+    std::vector<uint8_t> claims = Wav(1, 8000, 8);
+    claims[40] = 0x40, claims[41] = 0, claims[42] = 0, claims[43] = 0xa0;
+    const std::vector<uint8_t> claimsWithoutRiff(claims.begin() + 8, claims.end()); // SDL reads these too
     // A rate the mixer cannot play was refused with another kind of error than every other bad file.
-    const std::vector<uint8_t> bad[] = {Wav(1, 100, 8), Wav(1, 400000, 8), Wav(1, 22050, 0), truncated, {}};
+    const std::vector<uint8_t> bad[] = {Wav(1, 100, 8), Wav(1, 400000, 8), Wav(1, 22050, 0), truncated, claims,
+                                        claimsWithoutRiff, {}};
     for (const auto& bytes : bad) {
         try {
             AudioClip::FromWav(bytes, "audio/bad.wav");
