@@ -104,7 +104,14 @@ void Config::Overlay(const std::string& text, const std::string& source) {
         Engine::Log::Error(std::string("Config: ") + e.what(), ClassName());
         return;
     } catch (const std::exception& e) {
-        Engine::Log::Error("Config: " + source + " is not JSON: " + e.what(), ClassName());
+        // The strict reader's refusal says where (line and column); the lenient one's does not.
+        std::string why = e.what();
+        try {
+            Engine::ParseJson(text, source);
+        } catch (const Engine::AssetError& strict) {
+            why = strict.what();
+        }
+        Engine::Log::Error("Config: " + source + " is not JSON: " + why, ClassName());
         return;
     }
     if (!doc.is_object()) {

@@ -154,7 +154,8 @@ TEST_F(ConfigFiles, TextThatCannotBeAConfigurationIsNamed) {
     for (int i = 0; i < 2000; ++i) deep += R"({"$type":"list<any>","$content":[)";
     for (int i = 0; i < 2000; ++i) deep += "]}";
     deep += "}}";
-    for (const std::string& text : {std::string("[1,2]"), std::string("not json"), deep}) {
+    const std::string tooLarge = "{\"Default\":\n{\"FOV\": 1e999}}";
+    for (const std::string& text : {std::string("[1,2]"), std::string("not json"), deep, tooLarge}) {
         w.log.Clear();
         Write(ConfigFile("CarConfig"), text);
         auto* car = w.Create("car")->AddComponent<CarConfig>();
@@ -162,6 +163,7 @@ TEST_F(ConfigFiles, TextThatCannotBeAConfigurationIsNamed) {
         EXPECT_TRUE(w.log.Contains(ConfigFile("CarConfig").string())) << text.substr(0, 40);
         EXPECT_FLOAT_EQ(car->GetFloat("FOV"), 60);
     }
+    EXPECT_TRUE(w.log.Contains("line 2")) << "a number too large to read is placed by its line";
 }
 
 TEST_F(ConfigFiles, UnusableTextKeepsDefaults) {

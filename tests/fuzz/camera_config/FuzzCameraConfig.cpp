@@ -20,7 +20,8 @@
 namespace {
 
 std::filesystem::path g_assets;
-std::string g_file; // the file the error lines must name
+std::string g_file;   // the file written for the class at hand
+std::string g_folder; // every error line names a file in it: the class's file or the copy written from it
 
 Engine::Runtime& TheRuntime() {
     static Engine::Runtime* runtime = [] {
@@ -29,8 +30,9 @@ Engine::Runtime& TheRuntime() {
         g_assets = Engine::Paths::ProfileFolder() / "assets";
         std::filesystem::create_directories(g_assets / "Config");
         setenv("VANTAGE_ASSETS", g_assets.c_str(), 1);
+        g_folder = (g_assets / "Config").string() + "/";
         Engine::Log::AddSink([](const Engine::LogEntry& e) {
-            if (e.level < Engine::LogLevel::Error || e.message.find(g_file) != std::string::npos) return;
+            if (e.level < Engine::LogLevel::Error || e.message.find(g_folder) != std::string::npos) return;
             std::fprintf(stderr, "an error line that does not name the file: %s\n", e.message.c_str());
             std::abort();
         });
@@ -66,7 +68,6 @@ void CreateWith(Engine::Runtime& runtime, std::string_view bytes) {
     Exercise(*config);
     const std::string copy = g_file + ".out";
     config->Serialize(copy);
-    g_file = copy;
     auto* back = runtime.scene().CreateObject("Back")->AddComponent<C>();
     back->Deserialize(copy);
     Exercise(*back);

@@ -10,19 +10,22 @@
 
 namespace {
 
-Engine::Runtime& TheRuntime() {
-    static Engine::Runtime* runtime = [] {
+// Once per process; each input then gets a runtime of its own, so no input sees what an earlier one left
+// (a scene load it started, objects kept across scenes, cached templates) and every finding replays alone.
+void RegisterOnce() {
+    static const bool done = [] {
         Fuzz::Setup();
         Vantage::RegisterAllTypes();
-        return new Engine::Runtime(); // lives for the process: the templates it caches serve every input
+        return true;
     }();
-    return *runtime;
+    (void)done;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Engine::Runtime& runtime = TheRuntime();
+    RegisterOnce();
+    Engine::Runtime runtime;
     const std::string file = "scenes/Fuzz.json";
     Fuzz::LoadOrRefuse(file, [&] {
         const Engine::Json doc = Engine::ParseJson(Fuzz::Text(data, size), file);
@@ -30,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         loader.LoadScene(doc, file).Activate();
         runtime.Step(runtime.clock().fixedDeltaTime());
     });
-    runtime.scene().Clear();
     return 0;
 }

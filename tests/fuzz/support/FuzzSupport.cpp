@@ -38,7 +38,10 @@ void Setup() {
 
 void RequireNamed(const std::exception& e, std::string_view file) {
     const std::string message = e.what();
-    if (message.find(file) != std::string::npos) return;
+    if (message.find(file) != std::string::npos) {
+        if (std::getenv("VANTAGE_FUZZ_LOG")) std::fprintf(stderr, "refused: %s\n", message.c_str());
+        return;
+    }
     std::fprintf(stderr, "an error that does not name the file '%.*s': %s\n", static_cast<int>(file.size()),
                  file.data(), message.c_str());
     std::abort();

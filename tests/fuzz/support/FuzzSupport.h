@@ -14,7 +14,7 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
 }
 
 // Once per process: the console log stays off (a run makes millions of inputs) unless VANTAGE_FUZZ_LOG
-// is set, and the settings store lives in a temporary folder removed at exit.
+// is set (then refusals are printed too), and the settings store lives in a temporary folder removed at exit.
 void Setup();
 
 // Aborts, so the fuzzer keeps the input, when a refusal does not say which file it is about.

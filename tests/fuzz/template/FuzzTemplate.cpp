@@ -9,19 +9,22 @@
 
 namespace {
 
-Engine::Runtime& TheRuntime() {
-    static Engine::Runtime* runtime = [] {
+// Once per process; each input then gets a runtime of its own, so no input sees what an earlier one left
+// (a scene load it started, objects kept across scenes, cached templates) and every finding replays alone.
+void RegisterOnce() {
+    static const bool done = [] {
         Fuzz::Setup();
         Vantage::RegisterAllTypes();
-        return new Engine::Runtime(); // lives for the process
+        return true;
     }();
-    return *runtime;
+    (void)done;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Engine::Runtime& runtime = TheRuntime();
+    RegisterOnce();
+    Engine::Runtime runtime;
     const std::string file = "templates/fuzz/Input.json";
     const std::string_view text = Fuzz::Text(data, size);
     Fuzz::LoadOrRefuse(file, [&] {
@@ -33,6 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         runtime.Step(runtime.clock().fixedDeltaTime());
         runtime.scene().Clear();
     });
-    runtime.scene().Clear();
     return 0;
 }
