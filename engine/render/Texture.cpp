@@ -31,6 +31,10 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const uint8_t> bytes, con
         throw AssetError(name, name + ": cannot read image: the file is too large");
     const int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
+    // The decoder allocates what the header claims before reading any pixel: 26 bytes may ask for 2 GB.
+    if (stbi_info_from_memory(bytes.data(), length, &w, &h, &channels) && (w > kLargestSide || h > kLargestSide))
+        throw AssetError(name, name + ": cannot read image: it is " + std::to_string(w) + " x " + std::to_string(h) +
+                                   ", larger than the largest texture (" + std::to_string(kLargestSide) + " a side)");
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     if (!data) throw AssetError(name, name + ": cannot read image: " + stbi_failure_reason());
     std::vector<uint8_t> pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

@@ -37,5 +37,20 @@ TEST(Texture, PngBytesDecodeToRgbaRowsAndBadBytesNameTheFile) {
     EXPECT_THROW(Texture2D::Load("textures/none.png"), AssetError);
 }
 
+// A header claiming a huge image once had the decoder allocate gigabytes for a file of a few bytes.
+TEST(Texture, AnImageLargerThanTheLargestTextureIsRefusedBeforeDecoding) {
+    auto png = Bytes("tests/fuzz/png/corpus/rgba-2x2.png");
+    ASSERT_GE(png.size(), 24u);
+    const uint32_t width = Texture2D::kLargestSide + 1;
+    for (int i = 0; i < 4; ++i) png[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i)); // IHDR width
+    try {
+        Texture2D::Decode(png, "textures/huge.png");
+        ADD_FAILURE() << "decoded";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("textures/huge.png: cannot read image: it is 4097 x 2"), std::string::npos)
+            << e.what();
+    }
+}
+
 } // namespace
 } // namespace Engine

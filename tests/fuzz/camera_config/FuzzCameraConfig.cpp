@@ -1,4 +1,4 @@
-// A camera configuration file from bytes, as each configuration class's own file in an assets folder of
+// A camera configuration file from bytes, as a configuration class's own file in an assets folder of
 // its own, read as the class reads it when created: every mode is blended into and read, and the result
 // is written and read back. Bad content may only be logged, and each error line must name the file.
 #include <cstdio>
@@ -78,10 +78,13 @@ void CreateWith(Engine::Runtime& runtime, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Runtime& runtime = TheRuntime();
     const std::string_view bytes = Fuzz::Text(data, size);
-    CreateWith<Game::CarConfig>(runtime, bytes);
-    CreateWith<Game::CollisionConfig>(runtime, bytes);
-    CreateWith<Game::FlyConfig>(runtime, bytes);
-    CreateWith<Game::ThirdPersonConfigBIG>(runtime, bytes);
+    // One class per input, chosen by its length, keeps the runs fast.
+    switch (size % 4) {
+    case 0: CreateWith<Game::CarConfig>(runtime, bytes); break;
+    case 1: CreateWith<Game::CollisionConfig>(runtime, bytes); break;
+    case 2: CreateWith<Game::FlyConfig>(runtime, bytes); break;
+    default: CreateWith<Game::ThirdPersonConfigBIG>(runtime, bytes); break;
+    }
     runtime.scene().Clear();
     return 0;
 }
