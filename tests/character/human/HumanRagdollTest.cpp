@@ -85,7 +85,7 @@ TEST(HumanRagdollTest, ADrowningFallFloatsTheRagdollAtTheSurface) {
     r.body->ReplaceOnRagdoll(false, true);
     auto* floating = r.Ragdoll()->GetComponent<Game::RagdollDrowning>();
     ASSERT_NE(floating, nullptr);
-    EXPECT_FLOAT_EQ(floating->WaterHeight, 3.f);
+    EXPECT_FLOAT_EQ(floating->waterHight, 3.f);
     r.body->ClearCurrentRagdoll();
     r.w.StepPhysics(1);
     EXPECT_EQ(r.w.scene().FindObjectOfType<Game::RagdollDrowning>(true), nullptr);

@@ -1,5 +1,6 @@
 // The hero's death goes to the death manager (or the vehicle sequences when seated), never through the
 // entity's own death notices; resurrection puts everything back.
+#include "character/body/RagdollStatus.h"
 #include "tests/character/player/HeroFixture.h"
 #include "ui/minimap/MiniMap.h"
 #include "vehicles/TransformerForm.h"
@@ -127,11 +128,6 @@ TEST_F(PlayerDeathTest, AKnockDownKeepsFlightOnlyWhenTheControllerSaysSo) {
 
 namespace PlayerTest {
 
-// Stands in for the body library's ragdoll status, which the hero knows by its type name.
-class LyingStatus : public Game::HitEntity {
-    VANTAGE_COMPONENT("RagdollStatus")
-};
-
 TEST_F(PlayerDeathTest, HealingReachesTheSeatAndTheLyingRagdollsStatusNotItsBones) {
     rig.hero->Health.Setup(50.f, 200.f);
     auto* seat = rig.w.Create("Seat")->AddComponent<Game::HitEntity>();
@@ -145,7 +141,7 @@ TEST_F(PlayerDeathTest, HealingReachesTheSeatAndTheLyingRagdollsStatusNotItsBone
     // The bone's damage receiver comes first in the ragdoll; the status sits under the hips.
     auto* bone = hips->gameObject().AddComponent<Game::HitEntity>();
     bone->Health.Setup(10.f, 100.f);
-    auto* status = rig.w.Create("WakeUper", &hips->gameObject())->AddComponent<LyingStatus>();
+    auto* status = rig.w.Create("WakeUper", &hips->gameObject())->AddComponent<Game::RagdollStatus>();
     status->Health.Setup(10.f, 100.f);
 
     rig.hero->AddHealth(20.f);

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "character/body/RagdollStatus.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "tests/character/player/manager/PlayerRig.h"
 #include "vehicles/VehicleDriverSource.h"
 
 namespace PlayerManagerTest {
 namespace {
-
-// Stands in for the body library's ragdoll status: the manager knows it by its type name.
-class LyingStatus : public Game::HitEntity {
-    VANTAGE_COMPONENT("RagdollStatus")
-};
 
 class Seat : public Engine::Component, public Game::Vehicle::IVehicleDriverSource {
     VANTAGE_COMPONENT("TestSeat")
@@ -69,7 +65,7 @@ struct TargetRig : PlayerRig {
     void LieDown() {
         Engine::SceneObject* ragdoll = manager->PlayerRagdoll();
         ragdoll->SetActive(true);
-        w.Create("WakeUper", ragdoll)->AddComponent<LyingStatus>();
+        w.Create("WakeUper", ragdoll)->AddComponent<Game::RagdollStatus>();
         hero->LieAs(ragdoll);
     }
 };
