@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "camera/modes/CameraModeTypes.h"
 #include "character/body/HumanTypes.h"
 #include "character/body/RagdollDamageReciever.h"
 #include "character/body/RagdollStatus.h"
@@ -47,6 +48,7 @@ struct RagdollRig {
                                    std::pair{15, "ComplexStaticObject"}, std::pair{kSmallDynamicLayer, "SmallDynamic"}})
             Engine::Layers::SetName(layer, name);
         Game::RegisterHumanTypes();
+        Game::RegisterCameraModeTypes();
         pool = w.Create("Pool")->AddComponent<Game::PoolManager>();
         ragdollTemplate = w.templates().Load("character/HeroRagdoll");
         wakeUperTemplate = w.templates().Load("character/HeroRagdollWakeUper");
