@@ -41,7 +41,11 @@ void RagdollWakeUper::OnCreate() {
 
 Engine::Transform* RagdollWakeUper::Bone(Engine::HumanBone bone) const {
     const Engine::Animator* animator = anim.get();
-    return animator ? animator->GetBoneTransform(bone) : nullptr;
+    if (Engine::Transform* t = animator ? animator->GetBoneTransform(bone) : nullptr) return t;
+    // A ragdoll without a skeleton description still has its hips by the one naming rule.
+    if (bone == Engine::HumanBone::Hips)
+        if (const Engine::SceneObject* root = rootTransform.get()) return Human::FindHipsBone(*root);
+    return nullptr;
 }
 
 void RagdollWakeUper::Init(Engine::SceneObject& rootObject, float maxHp, float currentHp,
