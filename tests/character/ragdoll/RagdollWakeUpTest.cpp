@@ -193,9 +193,9 @@ TEST(RagdollWakeUpTest, AHeroStillMovingTenSecondsAfterTheFallIsForcedFree) {
     Engine::Rigidbody* near = Crate(r, 5.f);
     Engine::Rigidbody* far = Crate(r, 15.f);
     r.w.StepPhysics(1);
-    Engine::Transform* forearm = r.Bone("forearm.L");
-    forearm->SetLocalRotation(Engine::Math::Euler(0, -60, 0));
-    const float bent = Engine::Math::Angle(forearm->localRotation(), Engine::Math::Identity());
+    Engine::Transform* arm = r.Bone("upper_arm.L");
+    arm->SetLocalRotation(Engine::Math::Euler(0, -60, 0));
+    const float bent = Engine::Math::Angle(arm->localRotation(), Engine::Math::Identity());
 
     // The first loosening waits until 3 s of game time have passed; this world is younger.
     r.wakeUper->resistTime = static_cast<float>(Engine::Time::time()) - 3.5f;
@@ -213,12 +213,12 @@ TEST(RagdollWakeUpTest, AHeroStillMovingTenSecondsAfterTheFallIsForcedFree) {
     EXPECT_GT(near->velocity().x, 0.1f) << "pushed away from the body";
     EXPECT_EQ(far->velocity(), Vector3(0.f));
     // The bones loosen halfway to their rest, at most every 3 s.
-    const float loosened = Engine::Math::Angle(forearm->localRotation(), Engine::Math::Identity());
+    const float loosened = Engine::Math::Angle(arm->localRotation(), Engine::Math::Identity());
     EXPECT_NEAR(loosened, bent / 2.f, 3.f);
-    forearm->SetLocalRotation(Engine::Math::Euler(0, -60, 0));
+    arm->SetLocalRotation(Engine::Math::Euler(0, -60, 0));
     r.wakeUper->TryWakeup();
     EXPECT_FLOAT_EQ(hero->Health.Current, 80.f);
-    EXPECT_NEAR(Engine::Math::Angle(forearm->localRotation(), Engine::Math::Identity()), bent, 1e-3f);
+    EXPECT_NEAR(Engine::Math::Angle(arm->localRotation(), Engine::Math::Identity()), bent, 1e-3f);
 }
 
 TEST(RagdollWakeUpTest, AnNpcIsNeverForcedFree) {
