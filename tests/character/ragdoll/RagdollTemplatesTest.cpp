@@ -9,8 +9,10 @@
 
 #include "app/ProjectSettings.h"
 #include "character/body/Human.h"
+#include "character/body/PlayerSurfaceSensor.h"
 #include "character/body/RagdollStatus.h"
 #include "character/body/RagdollWakeUper.h"
+#include "character/player/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Joints.h"
@@ -152,6 +154,25 @@ TEST(RagdollTemplatesTest, EveryHumanoidHasARagdollWithJointedBonesAndAWayToGetU
     }
     EXPECT_GE(humanoids, 1) << "the hero at least";
     EXPECT_EQ(w.log.Count(Engine::LogLevel::Error), 0);
+}
+
+// What the hero asked of the ragdoll work besides falling: his own steps and splashes, and the surface
+// sensor that runs his drowning check while he drives.
+TEST(RagdollTemplatesTest, TheHeroPlaysHisOwnStepsAndSplashesAndHisSurfaceSensorKnowsHim) {
+    Engine::Testing::World w;
+    Vantage::RegisterAllTypes();
+    Vantage::LoadProjectSettings();
+    Engine::SceneObject* root = w.templates().Get("character/Hero");
+    ASSERT_NE(root, nullptr);
+    auto* hero = root->GetComponent<Game::Player>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(hero->footsteps.empty());
+    ASSERT_FALSE(hero->SwimSplashes.empty());
+    for (const auto& clip : hero->footsteps) EXPECT_GT(clip ? clip->length() : 0.f, 0.f);
+    for (const auto& clip : hero->SwimSplashes) EXPECT_GT(clip ? clip->length() : 0.f, 0.f);
+    auto* sensor = root->GetComponentInChildren<Game::PlayerSurfaceSensor>(true);
+    ASSERT_NE(sensor, nullptr);
+    EXPECT_EQ(sensor->player.get(), hero);
 }
 
 } // namespace
