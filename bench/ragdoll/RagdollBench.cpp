@@ -105,7 +105,8 @@ public:
                 node->SetLocalPosition(pose.first);
                 node->SetLocalRotation(pose.second);
             }
-            f.ragdoll->transform().SetPositionAndRotation(Spot(static_cast<int>(i)), Engine::Math::Identity());
+            f.ragdoll->transform().SetPositionAndRotation(Spot(static_cast<int>(i)),
+                                                          Engine::Math::Identity());
             f.ragdoll->SetActive(true);
             const float angle = static_cast<float>((static_cast<int>(i) * 37 + round * 91) % 360);
             const Vector3 push = Engine::Math::AngleAxis(angle, Engine::Math::Up) * Vector3(0, 0, 4);
@@ -123,8 +124,9 @@ public:
     }
 
 private:
-    static void Collect(Engine::Transform& t,
-                        std::vector<std::pair<Engine::Transform*, std::pair<Vector3, Engine::Quaternion>>>& out) {
+    static void
+    Collect(Engine::Transform& t,
+            std::vector<std::pair<Engine::Transform*, std::pair<Vector3, Engine::Quaternion>>>& out) {
         for (Engine::Transform* child : t.children()) {
             out.push_back({child, {child->localPosition(), child->localRotation()}});
             Collect(*child, out);
@@ -201,9 +203,12 @@ void FiftyBodiesStanding(benchmark::State& state) {
         return;
     }
     Engine::SceneObject* model = game.rt().templates().Load("character/HumanoidModel");
-    for (int i = 0; i < kBodies; ++i) Stand(game.rt(), *model, Spot(i), i);
-    for (int i = 0; i < 60; ++i) game.Frame();
-    for (auto _ : state) game.Frame();
+    for (int i = 0; i < kBodies; ++i)
+        Stand(game.rt(), *model, Spot(i), i);
+    for (int i = 0; i < 60; ++i)
+        game.Frame();
+    for (auto _ : state)
+        game.Frame();
     state.counters["bodies"] = kBodies;
 }
 BENCHMARK(FiftyBodiesStanding)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -4,8 +4,8 @@
 
 #include "character/player/PlayerManager.h"
 #include "core/pool/PoolManager.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
 
 namespace Game {
 

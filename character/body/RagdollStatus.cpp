@@ -8,8 +8,8 @@
 #include "character/player/Player.h"
 #include "core/pool/PoolError.h"
 #include "core/pool/PoolManager.h"
-#include "npc/EntityRegistry.h"
 #include "engine/scene/Scene.h"
+#include "npc/EntityRegistry.h"
 
 namespace Game {
 
@@ -142,10 +142,12 @@ void RagdollStatus::ApplyForce(Engine::Rigidbody* appliedBodyPart, const Engine:
                            Engine::ForceMode::VelocityChange);
 }
 
-void RagdollStatus::OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-                          const Engine::Vector3& hitVector, float defenceReduction, bool isCritical) {
+void RagdollStatus::OnHit(DamageType damageType, HitEntity* owner, float damage,
+                          const Engine::Vector3& hitPos, const Engine::Vector3& hitVector,
+                          float defenceReduction, bool isCritical) {
     RagdollWakeUper* w = wakeUper.get();
-    if (HitEntity* character = w ? w->OriginHitEntity() : nullptr) character->KilledByAbillity = KilledByAbillity;
+    if (HitEntity* character = w ? w->OriginHitEntity() : nullptr)
+        character->KilledByAbillity = KilledByAbillity;
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction, isCritical);
     if (w) w->OnHealthChange(damage);
 }

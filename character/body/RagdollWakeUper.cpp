@@ -16,9 +16,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "npc/HumanoidStatusNPC.h"
-#include "engine/scene/Scene.h"
 
 namespace Game {
 
@@ -174,8 +174,8 @@ void RagdollWakeUper::PlaceRootUnderRagdoll() {
     const Engine::Transform* rightFoot = Bone(Engine::HumanBone::RightFoot);
     if (!head || !leftFoot || !rightFoot) return;
     const Engine::Vector3 r = Engine::Math::Normalized(Flat(rdHeadPosition - rdFeetPosition));
-    const Engine::Vector3 a =
-        Engine::Math::Normalized(Flat(head->position() - 0.5f * (leftFoot->position() + rightFoot->position())));
+    const Engine::Vector3 a = Engine::Math::Normalized(
+        Flat(head->position() - 0.5f * (leftFoot->position() + rightFoot->position())));
     // A body lying straight up and down has no heading to turn to.
     if (r == Engine::Vector3(0.f) || a == Engine::Vector3(0.f)) return;
     root.SetRotation(root.rotation() * Engine::Math::FromToRotation(a, r));
@@ -233,8 +233,8 @@ void RagdollWakeUper::TryWakeup() {
             if (Engine::SceneObject* node = part.Transform.get())
                 if (node->GetComponent<Engine::Rigidbody>()) {
                     Engine::Transform& t = node->transform();
-                    t.SetLocalRotation(Engine::Math::Slerp(t.localRotation(), Engine::Math::Identity(),
-                                                           kLoosenFraction));
+                    t.SetLocalRotation(
+                        Engine::Math::Slerp(t.localRotation(), Engine::Math::Identity(), kLoosenFraction));
                 }
         resistTime = now;
     }
@@ -258,10 +258,11 @@ void RagdollWakeUper::Drowning(float waterDepth) {
     if (!floating) floating = hips->gameObject().AddComponent<RagdollDrowning>();
     if (PoolManager::InstanceExists()) {
         Engine::Ref<RagdollDrowning> ref(floating);
-        PoolManager::Instance().AddBeforeReturnEvent(
-            &gameObject(), PoolEvent(this, [ref](Engine::SceneObject&) {
-                if (RagdollDrowning* f = ref.get()) f->scene().Destroy(f);
-            }));
+        PoolManager::Instance().AddBeforeReturnEvent(&gameObject(),
+                                                     PoolEvent(this, [ref](Engine::SceneObject&) {
+                                                         if (RagdollDrowning* f = ref.get())
+                                                             f->scene().Destroy(f);
+                                                     }));
     }
     floating->Init(hips, waterDepth);
 }
@@ -281,7 +282,9 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
     if (!character) return;
     Engine::SceneObject* root = rootTransform.get();
     const Engine::Transform* hips = Bone(Engine::HumanBone::Hips);
-    const Engine::Transform* anchor = (mainObjectDead || instantly) && hips ? hips : root ? &root->transform() : nullptr;
+    const Engine::Transform* anchor = (mainObjectDead || instantly) && hips ? hips
+                                      : root                                ? &root->transform()
+                                                                            : nullptr;
     if (anchor && root)
         character->transform().SetPositionAndRotation(anchor->position(), root->transform().rotation());
 
@@ -341,7 +344,8 @@ void RagdollWakeUper::HandBackToHero() {
     hero->ResetRotation();
     hero->SetEnabled(true);
     if (PlayerManager* players = PlayerManager::Instance())
-        if (AnimationController* controller = players->AnimationController.get()) controller->ResetCollisionNormal();
+        if (AnimationController* controller = players->AnimationController.get())
+            controller->ResetCollisionNormal();
 }
 
 } // namespace Game

@@ -68,7 +68,8 @@ void PlayerManager::InitializeHero(PlayerSetuperHelper& helper) {
 }
 
 Engine::SceneObject* PlayerManager::PlayerRagdoll() {
-    if (!playerRagdollInstance && Player && Player->Ragdoll) playerRagdollInstance = MakeRagdollInstance(*Player->Ragdoll);
+    if (!playerRagdollInstance && Player && Player->Ragdoll)
+        playerRagdollInstance = MakeRagdollInstance(*Player->Ragdoll);
     return playerRagdollInstance.get();
 }
 

@@ -118,7 +118,8 @@ void Animator::Bind() {
                     bone = root.FindDeep(last);
                     // A skeleton named its own way: the bone playing the role the standard name stands for.
                     if (!bone)
-                        if (std::optional<HumanBone> role = HumanBoneFromName(last)) bone = avatar_->Find(root, *role);
+                        if (std::optional<HumanBone> role = HumanBoneFromName(last))
+                            bone = avatar_->Find(root, *role);
                 }
                 if (bone) {
                     paths.push_back(curve.path);

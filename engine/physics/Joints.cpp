@@ -125,7 +125,8 @@ CharacterJoint::Build(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
     const btTransform turned = frameA * btTransform(btQuaternion(btVector3(1, 0, 0), -middle));
     // Bullet's first swing span is about the frame's Z axis, the second about its Y axis.
     auto cone = std::make_unique<btConeTwistConstraint>(a, b, turned, frameB);
-    cone->setLimit(swing2Limit * Math::Deg2Rad, swing1Limit * Math::Deg2Rad, 0.5f * (high - low) * Math::Deg2Rad);
+    cone->setLimit(swing2Limit * Math::Deg2Rad, swing1Limit * Math::Deg2Rad,
+                   0.5f * (high - low) * Math::Deg2Rad);
     return cone;
 }
 

@@ -91,8 +91,9 @@ TEST_F(DefaultConfigs, CollisionDefaults) {
 TEST_F(DefaultConfigs, DeadDefaults) {
     auto* c = w.Create("dead")->AddComponent<DeadConfig>();
     EXPECT_EQ(Modes(*c), (std::vector<std::string>{"Default"}));
-    EXPECT_EQ(Keys(*c->Params->Find("Default")), (std::vector<std::string>{"FOV", "Distance", "RotationSpeed", "Angle",
-                                                                          "TargetOffset", "Collision", "Orthographic"}));
+    EXPECT_EQ(Keys(*c->Params->Find("Default")),
+              (std::vector<std::string>{"FOV", "Distance", "RotationSpeed", "Angle", "TargetOffset",
+                                        "Collision", "Orthographic"}));
     EXPECT_FLOAT_EQ(c->GetFloat("Distance"), 2.f);
     EXPECT_FLOAT_EQ(c->GetFloatMin("RotationSpeed"), -10.f);
     EXPECT_FLOAT_EQ(c->GetFloat("Angle"), 50.f);

@@ -119,7 +119,11 @@ TEST_F(GameSceneRagdoll, AHeroKilledWhileLyingStaysDownWithTheDeadCameraCircling
     ASSERT_FALSE(hero->gameObject().activeSelf());
     Engine::Transform* hips = hero->GetRagdollHips();
     ASSERT_NE(hips, nullptr);
-    auto* head = hero->CurrentRagdoll()->transform().FindDeep("head")->gameObject().GetComponent<Game::RagdollDamageReciever>();
+    auto* head = hero->CurrentRagdoll()
+                     ->transform()
+                     .FindDeep("head")
+                     ->gameObject()
+                     .GetComponent<Game::RagdollDamageReciever>();
     ASSERT_NE(head, nullptr);
     head->OnHit(Game::DamageType::Bullet, nullptr, 1000.f, head->transform().position(), Vector3(1, 0, 0));
     EXPECT_TRUE(hero->IsDead());

@@ -64,7 +64,9 @@ Suit FindSuit(const Image& img) {
     return s;
 }
 
-float At(const nlohmann::json& v, int i) { return v[i].get<float>(); }
+float At(const nlohmann::json& v, int i) {
+    return v[i].get<float>();
+}
 
 } // namespace
 

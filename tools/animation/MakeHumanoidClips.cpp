@@ -127,9 +127,9 @@ float Smooth(float x) {
 // chest, draws its legs in, rises and ends standing. Every bone it moves is keyed from the first frame,
 // so a ragdoll blended into either clip is posed whole.
 Pose GetUp(float phase, bool fromBack) {
-    const float turn = Smooth((phase - 0.15f) / 0.6f);     // hips from lying to upright
-    const float rise = Smooth((phase - 0.3f) / 0.6f);      // hips from the ground to standing height
-    const float tuck = std::sin(Engine::Math::PI * turn);  // legs drawn in and the torso bent meanwhile
+    const float turn = Smooth((phase - 0.15f) / 0.6f);    // hips from lying to upright
+    const float rise = Smooth((phase - 0.3f) / 0.6f);     // hips from the ground to standing height
+    const float tuck = std::sin(Engine::Math::PI * turn); // legs drawn in and the torso bent meanwhile
     const float lying = fromBack ? -90.f : 90.f;
     Pose p;
     p.euler = {{HumanBone::Hips, {lying * (1 - turn), 0, 0}},

@@ -49,8 +49,8 @@ TEST_F(DeadModeTest, WithoutCollisionItCirclesAtThePitchAndKeepsTheDistanceItFou
         if (turned < -Engine::Math::PI) turned += 2 * Engine::Math::PI;
         EXPECT_NEAR(turned, c.speed, 0.01f);
         EXPECT_NEAR(CameraElevation(), -50.f, 0.1f);
-        EXPECT_NEAR(Engine::Math::Distance(camera->transform().position(), hero->transform().position()), 3.5f,
-                    1e-3f);
+        EXPECT_NEAR(Engine::Math::Distance(camera->transform().position(), hero->transform().position()),
+                    3.5f, 1e-3f);
     }
 }
 
@@ -90,9 +90,11 @@ TEST_F(DeadModeTest, ItFollowsTheTargetAndLooksAtIt) {
     Settle();
     hero->transform().SetPosition({5, 0, 5});
     w.Step(1);
-    const Vector3 toTarget = Engine::Math::Normalized(hero->transform().position() - camera->transform().position());
+    const Vector3 toTarget =
+        Engine::Math::Normalized(hero->transform().position() - camera->transform().position());
     EXPECT_NEAR(Engine::Math::Dot(toTarget, camera->transform().forward()), 1.f, 1e-4f);
-    EXPECT_NEAR(Engine::Math::Distance(camera->transform().position(), hero->transform().position()), 3.f, 1e-3f);
+    EXPECT_NEAR(Engine::Math::Distance(camera->transform().position(), hero->transform().position()), 3.f,
+                1e-3f);
 }
 
 } // namespace

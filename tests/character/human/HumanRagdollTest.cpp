@@ -160,7 +160,6 @@ TEST(HumanRagdollTest, TheHipsAreFoundByTheSkeletonsHipsRoleWhateverTheirName) {
     EXPECT_EQ(Game::Human::FindHipsBone(*bare), nullptr);
 }
 
-
 // A ragdoll rig names its bones its own way ("hips" under "metarig"); the pose still reaches them.
 TEST(HumanRagdollTest, ARagdollNamedItsOwnWayTakesTheModelsPoseByBoneRole) {
     HumanRig r;

@@ -42,10 +42,11 @@ struct RagdollRig {
     Game::RagdollStatus* status = nullptr;
 
     RagdollRig() {
-        for (auto [layer, name] : {std::pair{kWaterLayer, "Water"}, std::pair{9, "Character"},
-                                   std::pair{kBigDynamicLayer, "BigDynamic"}, std::pair{kVehicleLayer, "Vehicle"},
-                                   std::pair{kGroundLayer, "Ground"}, std::pair{kStaticLayer, "SimpleStaticObject"},
-                                   std::pair{15, "ComplexStaticObject"}, std::pair{kSmallDynamicLayer, "SmallDynamic"}})
+        for (auto [layer, name] :
+             {std::pair{kWaterLayer, "Water"}, std::pair{9, "Character"},
+              std::pair{kBigDynamicLayer, "BigDynamic"}, std::pair{kVehicleLayer, "Vehicle"},
+              std::pair{kGroundLayer, "Ground"}, std::pair{kStaticLayer, "SimpleStaticObject"},
+              std::pair{15, "ComplexStaticObject"}, std::pair{kSmallDynamicLayer, "SmallDynamic"}})
             Engine::Layers::SetName(layer, name);
         Game::RegisterHumanTypes();
         Game::RegisterCameraModeTypes();

@@ -46,7 +46,8 @@ TEST(RagdollStatusTest, ABoneHitIsSharedOverTheBonesAndFiveTimesHarderOnTheHead)
         Game::RagdollDamageReciever* receiver = r.Receiver(c.bone);
         receiver->OnHit(DamageType::Bullet, nullptr, c.damage, r.Bone(c.bone)->position(), Vector3(1, 0, 0));
         EXPECT_FLOAT_EQ(r.status->Health.Current, 100.f - c.statusTakes);
-        EXPECT_FLOAT_EQ(receiver->Health.Current, receiver->Health.Max) << "the bone's own health never changes";
+        EXPECT_FLOAT_EQ(receiver->Health.Current, receiver->Health.Max)
+            << "the bone's own health never changes";
     }
 }
 
@@ -55,7 +56,8 @@ TEST(RagdollStatusTest, AHitPushesTheWholeBodyAndItsBoneHalfAsMuchAgain) {
     r.Fall<Game::HumanoidStatusNPC>(true);
     r.StopBones();
     // min(30, 15) / 20 = 0.75 m/s along the hit.
-    r.Receiver("chest")->OnHit(DamageType::MeleeHit, nullptr, 30.f, r.Bone("chest")->position(), Vector3(0, 0, 4));
+    r.Receiver("chest")->OnHit(DamageType::MeleeHit, nullptr, 30.f, r.Bone("chest")->position(),
+                               Vector3(0, 0, 4));
     for (Engine::Rigidbody* body : r.ragdoll->GetComponentsInChildren<Engine::Rigidbody>(true)) {
         SCOPED_TRACE(body->gameObject().name());
         const float expected = body->gameObject().name() == "chest" ? 1.125f : 0.75f;
@@ -190,13 +192,15 @@ TEST(RagdollStatusTest, DeathOfTheRagdollIsTheCharactersDeathAtTheHips) {
     EXPECT_TRUE(r.status->IsDead());
     EXPECT_TRUE(npc->IsDead());
     EXPECT_EQ(died, 1) << "the character dies once, with its own notices";
-    EXPECT_NEAR(Engine::Math::Distance(r.character->transform().position(), r.Hips()->position()), 0.f, 1e-4f);
+    EXPECT_NEAR(Engine::Math::Distance(r.character->transform().position(), r.Hips()->position()), 0.f,
+                1e-4f);
     // The episode is over: receivers gone at the end of the frame, the chest's object back in its pool.
     EXPECT_EQ(r.status->RecieversCount(), 0);
     r.w.Step(1);
     for (const char* bone : Game::RagdollStatus::SourcedBonesNames)
         EXPECT_EQ(r.Receiver(bone), nullptr) << bone;
-    EXPECT_EQ(r.wakeUper->gameObject().activeInHierarchy(), false) << "the wake-up object is back in its pool";
+    EXPECT_EQ(r.wakeUper->gameObject().activeInHierarchy(), false)
+        << "the wake-up object is back in its pool";
 }
 
 TEST(RagdollStatusTest, WithoutTheChestsObjectTheBonesAfterTheChestTakeNoHits) {

@@ -31,7 +31,8 @@ std::vector<std::string> AllTemplates() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
-            names.push_back(std::filesystem::relative(entry.path(), root).replace_extension().generic_string());
+            names.push_back(
+                std::filesystem::relative(entry.path(), root).replace_extension().generic_string());
     return names;
 }
 
@@ -40,9 +41,9 @@ int Colliders(const Engine::SceneObject& bone, bool top = true) {
     if (!top && bone.GetComponent<Engine::Rigidbody>()) return 0;
     int n = 0;
     for (const Engine::Collider* c : bone.GetComponents<Engine::Collider>())
-        if (!c->isTrigger && (dynamic_cast<const Engine::CapsuleCollider*>(c) ||
-                              dynamic_cast<const Engine::BoxCollider*>(c) ||
-                              dynamic_cast<const Engine::SphereCollider*>(c)))
+        if (!c->isTrigger &&
+            (dynamic_cast<const Engine::CapsuleCollider*>(c) || dynamic_cast<const Engine::BoxCollider*>(c) ||
+             dynamic_cast<const Engine::SphereCollider*>(c)))
             ++n;
     for (const Engine::Transform* child : bone.transform().children())
         n += Colliders(child->gameObject(), false);
@@ -76,7 +77,8 @@ void CheckRagdoll(const Game::Human& body, Engine::SceneObject& ragdoll) {
         // Joined with limits to the body of the bone above it.
         auto* joint = bone.GetComponent<Engine::CharacterJoint>();
         ASSERT_NE(joint, nullptr);
-        const Engine::Rigidbody* parent = bone.transform().parent()->gameObject().GetComponentInParent<Engine::Rigidbody>();
+        const Engine::Rigidbody* parent =
+            bone.transform().parent()->gameObject().GetComponentInParent<Engine::Rigidbody>();
         EXPECT_EQ(joint->connectedBody.get(), parent);
         EXPECT_LT(joint->lowTwistLimit, joint->highTwistLimit);
         EXPECT_GT(joint->swing1Limit, 0.f);
@@ -94,10 +96,10 @@ void CheckRagdoll(const Game::Human& body, Engine::SceneObject& ragdoll) {
     ASSERT_NE(model, nullptr);
     const Engine::Animator* modelAnimator = body.GetComponent<Engine::Animator>();
     auto& modelRoot = const_cast<Engine::Transform&>(model->transform());
-    for (HumanBone role : {HumanBone::Hips, HumanBone::Head, HumanBone::LeftFoot, HumanBone::RightFoot,
-                           HumanBone::LeftToes, HumanBone::RightToes, HumanBone::Chest,
-                           HumanBone::LeftUpperArm, HumanBone::RightUpperArm, HumanBone::LeftLowerLeg,
-                           HumanBone::RightLowerLeg}) {
+    for (HumanBone role :
+         {HumanBone::Hips, HumanBone::Head, HumanBone::LeftFoot, HumanBone::RightFoot, HumanBone::LeftToes,
+          HumanBone::RightToes, HumanBone::Chest, HumanBone::LeftUpperArm, HumanBone::RightUpperArm,
+          HumanBone::LeftLowerLeg, HumanBone::RightLowerLeg}) {
         SCOPED_TRACE(Engine::HumanBoneName(role));
         EXPECT_NE(animator->GetBoneTransform(role), nullptr);
         const auto& avatar = modelAnimator ? modelAnimator->avatar() : Engine::Avatar::Humanoid();
@@ -125,7 +127,8 @@ void CheckWakeUper(Engine::SceneObject& wakeUperTemplate) {
         SCOPED_TRACE(way.parameter);
         const int parameter = getUp->FindParameter(Engine::AnimatorStringToHash(way.parameter));
         ASSERT_GE(parameter, 0);
-        EXPECT_EQ(getUp->parameters[static_cast<size_t>(parameter)].type, Engine::AnimatorParameterType::Bool);
+        EXPECT_EQ(getUp->parameters[static_cast<size_t>(parameter)].type,
+                  Engine::AnimatorParameterType::Bool);
         const int state = getUp->FindState(0, Engine::AnimatorStringToHash(way.parameter));
         ASSERT_GE(state, 0);
         const Engine::Motion& motion = getUp->layers[0].states[static_cast<size_t>(state)].motion;
@@ -168,8 +171,10 @@ TEST(RagdollTemplatesTest, TheHeroPlaysHisOwnStepsAndSplashesAndHisSurfaceSensor
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->footsteps.empty());
     ASSERT_FALSE(hero->SwimSplashes.empty());
-    for (const auto& clip : hero->footsteps) EXPECT_GT(clip ? clip->length() : 0.f, 0.f);
-    for (const auto& clip : hero->SwimSplashes) EXPECT_GT(clip ? clip->length() : 0.f, 0.f);
+    for (const auto& clip : hero->footsteps)
+        EXPECT_GT(clip ? clip->length() : 0.f, 0.f);
+    for (const auto& clip : hero->SwimSplashes)
+        EXPECT_GT(clip ? clip->length() : 0.f, 0.f);
     auto* sensor = root->GetComponentInChildren<Game::PlayerSurfaceSensor>(true);
     ASSERT_NE(sensor, nullptr);
     EXPECT_EQ(sensor->player.get(), hero);

@@ -125,8 +125,11 @@ TEST(PlayerManager, TheHiddenRagdollsJointsKeepTheTemplatesRestPose) {
         knee->highTwistLimit = 5.f;
         knee->swing1Limit = knee->swing2Limit = 5.f;
     });
-    jointed->transform().Find("hips/shin")->gameObject().GetComponent<Engine::CharacterJoint>()->connectedBody =
-        jointed->transform().Find("hips")->gameObject().GetComponent<Engine::Rigidbody>();
+    jointed->transform()
+        .Find("hips/shin")
+        ->gameObject()
+        .GetComponent<Engine::CharacterJoint>()
+        ->connectedBody = jointed->transform().Find("hips")->gameObject().GetComponent<Engine::Rigidbody>();
     Engine::SceneObject* ragdoll = t.manager->MakeRagdollInstance(*jointed);
     ASSERT_NE(ragdoll, nullptr);
     EXPECT_FALSE(ragdoll->activeSelf());
