@@ -71,6 +71,8 @@ void RagdollWakeUper::Init(Engine::SceneObject& rootObject, float maxHp, float c
     mainHitEntity = rootObject.GetComponent<HitEntity>();
     mainHuman = dynamic_cast<Human*>(mainHitEntity.get());
     humanoidNPC = dynamic_cast<HumanoidStatusNPC*>(mainHitEntity.get());
+    // A pooled wake-up object serves any kind of character: nothing carries over from the last one.
+    ragDollDestroyTime = 0.f;
     if (const Human* human = mainHuman.get())
         ragDollDestroyTime = human->DestroyTime;
     else if (const HumanoidStatusNPC* npc = humanoidNPC.get())
@@ -256,15 +258,20 @@ void RagdollWakeUper::Drowning(float waterDepth) {
     if (!hips) return;
     RagdollDrowning* floating = hips->gameObject().GetComponent<RagdollDrowning>();
     if (!floating) floating = hips->gameObject().AddComponent<RagdollDrowning>();
-    if (PoolManager::InstanceExists()) {
-        Engine::Ref<RagdollDrowning> ref(floating);
+    floating_ = floating;
+    if (PoolManager::InstanceExists())
         PoolManager::Instance().AddBeforeReturnEvent(&gameObject(),
-                                                     PoolEvent(this, [ref](Engine::SceneObject&) {
-                                                         if (RagdollDrowning* f = ref.get())
-                                                             f->scene().Destroy(f);
-                                                     }));
-    }
+                                                     PoolEvent(this, &RagdollWakeUper::DestroyFloating));
     floating->Init(hips, waterDepth);
+}
+
+void RagdollWakeUper::DestroyFloating(Engine::SceneObject& /*wakeUpObject*/) {
+    if (RagdollDrowning* floating = floating_.get()) floating->scene().Destroy(floating);
+    floating_ = nullptr;
+}
+
+void RagdollWakeUper::ForgetGetUp(Engine::SceneObject& ragdoll) {
+    if (auto* animator = ragdoll.GetComponent<Engine::Animator>()) animator->SetController(nullptr);
 }
 
 void RagdollWakeUper::PlaceEntityToRagdollPlace() {
@@ -291,13 +298,8 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
     if (Engine::Animator* animator = anim.get()) animator->SetEnabled(false);
     // A ragdoll left getting up falls as it is.
     SetBonesKinematic(false);
-    if (root && PoolManager::InstanceExists()) {
-        Engine::Ref<Engine::Animator> animator = anim;
-        PoolManager::Instance().AddBeforeReturnEvent(root, PoolEvent(this, [animator](Engine::SceneObject&) {
-                                                         if (Engine::Animator* a = animator.get())
-                                                             a->SetController(nullptr);
-                                                     }));
-    }
+    if (root && PoolManager::InstanceExists())
+        PoolManager::Instance().AddBeforeReturnEvent(root, PoolEvent(this, &RagdollWakeUper::ForgetGetUp));
     if (RagdollStatus* status = rdStatus.get()) status->DeInit();
 
     if (mainObjectDead) {

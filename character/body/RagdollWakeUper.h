@@ -24,6 +24,7 @@ namespace Game {
 class HitEntity;
 class Human;
 class HumanoidStatusNPC;
+class RagdollDrowning;
 class RagdollStatus;
 
 class RagdollWakeUper : public Engine::Component {
@@ -112,9 +113,14 @@ private:
     void SetBonesKinematic(bool kinematic);
     void EndEpisodeOnFeet();
     void HandBackToHero();
+    // Just before the pool takes the objects back: the float goes with the wake-up object, the get-up
+    // state machine with the ragdoll.
+    void DestroyFloating(Engine::SceneObject& wakeUpObject);
+    void ForgetGetUp(Engine::SceneObject& ragdoll);
 
     std::shared_ptr<const Engine::AnimatorController> wakeUpController;
     std::vector<Engine::Ref<Engine::Rigidbody>> bones;
+    Engine::Ref<RagdollDrowning> floating_;
     mutable std::vector<Engine::RaycastHit> groundHits;
 };
 
