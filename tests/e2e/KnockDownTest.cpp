@@ -49,9 +49,11 @@ struct Suit {
     int height() const { return bottom - top; }
 };
 
+// Only below the horizon, on the street where he stands or lies: red signs of the city's shops and
+// kiosks higher up are not his suit.
 Suit FindSuit(const Image& img) {
     Suit s;
-    for (int y = 0; y < img.height; ++y)
+    for (int y = img.height * 45 / 100; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
             const unsigned char* px = img.At(x, y);
             if (px[0] <= 150 || px[1] >= 60 || px[2] >= 60) continue;
@@ -106,7 +108,10 @@ TEST(KnockDown, TheBallKnocksTheHeroFlatHeLiesAsARagdollAndGetsUpWhereHeCameToRe
     EXPECT_NEAR(At(standing.hero["forward"], 1), 0.f, 0.01f) << "upright";
     EXPECT_EQ(standing.camera["mode"], "ThirdPersonBig");
     EXPECT_LT(standing.camera["distance"].get<float>(), 5.f) << "the camera is back on the hero";
+    // The suit is a red torso with the arms held out: standing, it shows taller, and less wide for its
+    // height, than lying.
     const Suit up = FindSuit(standing.image);
     ASSERT_GT(up.pixels, 300);
-    EXPECT_GT(up.height(), up.width());
+    EXPECT_GT(up.height(), down.height());
+    EXPECT_LT(up.width() * down.height(), down.width() * up.height());
 }
