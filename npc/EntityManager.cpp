@@ -5,11 +5,14 @@
 
 #include "character/body/HitEntity.h"
 #include "character/body/Human.h"
+#include "character/body/RagdollStatus.h"
+#include "character/body/RagdollWakeUper.h"
 #include "character/factions/FactionsManager.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/player/Player.h"
 #include "core/pool/PoolManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
 #include "npc/BaseStatusNPC.h"
 #include "progression/LevelManager.h"
 #include "vehicles/VehicleDriverSource.h"
@@ -32,6 +35,13 @@ void Add(Entities& list, HitEntity& entity) {
 
 void Remove(Entities& list, const HitEntity& entity) {
     std::erase_if(list, [&](const Engine::Ref<HitEntity>& e) { return !e || e.get() == &entity; });
+}
+
+// Runs on the ragdoll's own status, so it goes with the ragdoll.
+Engine::Routine DeInitRagdollLater(Engine::Ref<RagdollStatus> ragdoll) {
+    co_await Engine::WaitSeconds(EntityManager::RagdollDeInitDelay);
+    if (RagdollStatus* status = ragdoll.get())
+        if (RagdollWakeUper* wakeUper = status->wakeUper.get()) wakeUper->DeInitRagdoll(true, true, false);
 }
 
 bool FriendlyToHero(const Game::Player& hero, const HitEntity& victim) {
@@ -70,6 +80,21 @@ void EntityManager::OnDeath(HitEntity& enemy) {
     if (byHero && PlayerKillEvent.Count() > 0) PlayerKillEvent(&enemy);
     Add(killedEntities, enemy);
     Remove(enemies, enemy);
+}
+
+void EntityManager::RegisterLivingRagdoll(RagdollStatus& ragdoll) {
+    std::erase_if(livingRagdolls, [](const Engine::Ref<RagdollStatus>& r) { return !r; });
+    if (!IsLivingRagdoll(ragdoll)) livingRagdolls.emplace_back(&ragdoll);
+}
+
+void EntityManager::UnregisterRagdoll(RagdollStatus& ragdoll) {
+    std::erase_if(livingRagdolls,
+                  [&](const Engine::Ref<RagdollStatus>& r) { return !r || r.get() == &ragdoll; });
+}
+
+bool EntityManager::IsLivingRagdoll(const RagdollStatus& ragdoll) const {
+    return std::any_of(livingRagdolls.begin(), livingRagdolls.end(),
+                       [&](const Engine::Ref<RagdollStatus>& r) { return r.get() == &ragdoll; });
 }
 
 bool EntityManager::EntityWasKilled(const HitEntity& entity) const {
@@ -115,6 +140,18 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(const Engine::Vector3& poi
         } else if (dynamic_cast<Vehicle::IVehicleDriverSource*>(e)) {
             if (Engine::Transform* vehicle = e->transform().parent()) pool.ReturnToPool(&vehicle->gameObject());
         }
+    }
+    ReturnAllLivingRagdollsAroundPoint(point, radius);
+}
+
+void EntityManager::ReturnAllLivingRagdollsAroundPoint(const Engine::Vector3& point, float radius) {
+    // Those around the place are cleared: a ragdoll far away is none of the place's business.
+    const std::vector<Engine::Ref<RagdollStatus>> around = livingRagdolls;
+    for (const Engine::Ref<RagdollStatus>& ref : around) {
+        RagdollStatus* status = ref.get();
+        if (!status || !status->gameObject().activeInHierarchy()) continue;
+        if (Engine::Math::Distance(status->transform().position(), point) > radius) continue;
+        status->StartRoutine(DeInitRagdollLater(status));
     }
 }
 
