@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/NotInitializedError.h"
+#include "character/player/PlayerTypes.h"
 #include "tests/character/factions/FactionsFixture.h"
 
 namespace FactionsTest {
@@ -268,13 +269,12 @@ TEST(FactionsProfile, ClearingProgressClearsTheStandings) {
     m->ChangePlayerRelations(Faction::Mafia, 7.f);
     m->SavePlayerRelations();
     ASSERT_TRUE(Game::BaseProfile::ResolveArray<int32_t>("PlayerRelationsFactions"));
-    Game::BaseProfile::SetClearStep(Game::BaseProfile::ClearStep::PlayerRelations,
-                                    &Game::FactionsManager::ClearPlayerRelations);
+    // The game's type registration puts the standings' step into clearing the progress.
+    Game::RegisterPlayerTypes();
     Game::BaseProfile::ClearBaseProfileWithoutSystemSettings();
     EXPECT_FALSE(Game::BaseProfile::ResolveArray<int32_t>("PlayerRelationsFactions"));
     EXPECT_FALSE(Game::BaseProfile::ResolveArray<float>("PlayerRelationsValues"));
     EXPECT_FLOAT_EQ(fw.AddManager()->GetPlayerRelationsValue(Faction::Mafia), 0.f);
-    Game::BaseProfile::SetClearStep(Game::BaseProfile::ClearStep::PlayerRelations, nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character/interaction/ShootingAssistant.h"
 #include "character/player/PlayerTypes.h"
 #include "combat/WeaponController.h"
 #include "engine/animation/Animator.h"
@@ -74,6 +75,19 @@ TEST(ShootingRhythm, WithoutAWeaponHolderEveryEntrySaysSoAndNothingFires) {
     for (const Engine::LogEntry& e : s.w.log.Entries())
         if (e.level == Engine::LogLevel::Error && e.message == "Can't find WeaponController") ++lines;
     EXPECT_EQ(lines, 2);
+}
+
+TEST(ShootingRhythm, TheHerosShootingStateCarriesItAndRunsAtTheWeaponsPace) {
+    Engine::Testing::World w;
+    auto c = Engine::AnimatorController::Load("animation/controllers/Hero.json");
+    ASSERT_NE(c, nullptr);
+    const int state = c->FindState(0, Engine::AnimatorStringToHash("Shoot"));
+    ASSERT_GE(state, 0);
+    const Engine::AnimatorStateDef& shoot = c->layers[0].states[static_cast<size_t>(state)];
+    ASSERT_EQ(shoot.behaviours.size(), 1u);
+    EXPECT_EQ(shoot.behaviours[0].type, Game::ShootingAssistant::TypeName);
+    ASSERT_GE(shoot.speedParameter, 0);
+    EXPECT_EQ(c->parameters[static_cast<size_t>(shoot.speedParameter)].name, "ShootSpeed");
 }
 
 } // namespace
