@@ -57,7 +57,8 @@ void TargetManager::OnStart() {
     if (CrosshairImage && CrosshairStart) {
         crosshairImagePosition = ScreenPointOf(*CrosshairStart);
         ropeAimPosition = crosshairImagePosition;
-        StartRoutine(SearchTargets());
+        searchStarted = true;
+        search = StartRoutine(SearchTargets());
         LoadAutoAim();
     } else {
         // The stored setting stays; auto-aim only waits for a scene that has a crosshair.
@@ -65,6 +66,11 @@ void TargetManager::OnStart() {
         crosshairImagePosition = RestingPoint();
         ropeAimPosition = crosshairImagePosition;
     }
+}
+
+void TargetManager::OnEnable() {
+    // Routines stop with their object; a search once started comes back with it.
+    if (searchStarted && !scene().routines().IsRunning(search)) search = StartRoutine(SearchTargets());
 }
 
 // --- the crosshair ----------------------------------------------------------------------------------------

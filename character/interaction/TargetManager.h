@@ -126,6 +126,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void OnFrame() override;
     void OnDestroy() override {
         if (instance_ == this) instance_ = nullptr;
@@ -159,6 +160,9 @@ private:
     static inline TargetManager* instance_ = nullptr;
 
     CastResult castResult;
+    // The search runs once it has started, also after the manager's object was switched off and on.
+    bool searchStarted = false;
+    Engine::RoutineHandle search;
     Engine::Vector2 crosshairImagePosition{0.f};
     Engine::Vector2 ropeAimPosition{0.f};
     Engine::Ref<Game::Player> player;

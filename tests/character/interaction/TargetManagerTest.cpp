@@ -190,6 +190,21 @@ TEST(TargetSearch, ALivingTargetUnderTheCrosshairIsTakenWithinHalfASecondAndDrop
     EXPECT_EQ(t.targets->AutoAimTarget.get(), nullptr);
 }
 
+TEST(TargetSearch, TheSearchComesBackWithTheManagersObject) {
+    TargetWorld t;
+    t.targets->gameObject().SetActive(false);
+    t.w.Step(1);
+    t.targets->gameObject().SetActive(true);
+    Game::HitEntity* gang = t.Body("Gang", {0, 0, 12}, Faction::Gang);
+    t.w.Step(31);
+    EXPECT_EQ(t.targets->AutoAimTarget.get(), gang);
+    t.targets->SetEnabled(false);
+    t.targets->SetEnabled(true);
+    gang->transform().SetPosition({30, 0, 12});
+    t.w.Step(31);
+    EXPECT_EQ(t.targets->AutoAimTarget.get(), nullptr) << "one search, not two";
+}
+
 TEST(TargetSearch, TheDeadAndBodiesOutsideTheAimingLayersAreNoTargets) {
     TargetWorld t;
     t.Body("Gang", {0, 0, 12}, Faction::Gang)->Die();
