@@ -1,0 +1,43 @@
+#pragma once
+// The sun's shadow map: one map fitted to the part of a camera's view that shadows reach (a sphere
+// around that slice of the frustum, so the map keeps its size while the camera turns, moved in whole
+// texels so shadow edges do not crawl), deep enough towards the sun to hold every caster in front of it.
+#include "engine/math/Math.h"
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+class Camera;
+
+struct ShadowView {
+    Matrix4 view{1.f};     // world to light space: x right, y up, z along the light
+    Vector3 centre{0.f};   // of the fitted sphere, in light space
+    float radius = 0.f;
+    float nearZ = 0.f;     // light-space depth range the map holds
+    float farZ = 0.f;
+    int resolution = 0;
+
+    // The slice of `camera`'s view from its near plane to `distance` (or its far plane when nearer).
+    static ShadowView Fit(const Camera& camera, const Vector3& lightDirection, float distance, int resolution);
+    // Whether a caster's world bounds can throw shadow into the map; reaches the map back to it when so.
+    bool Admit(const Bounds& casterBounds);
+    Matrix4 viewProjection() const;
+    float texelSize() const { return resolution > 0 ? 2.f * radius / static_cast<float>(resolution) : 0.f; }
+};
+
+class ShadowMap {
+public:
+    // Makes (or remakes at a new size) the depth texture and its framebuffer; false without a context.
+    bool Ensure(int resolution);
+    // Binds the map as the render target, cleared, with the viewport over it.
+    void BeginPass();
+    void BindTexture(int unit) const;
+    int resolution() const { return resolution_; }
+
+private:
+    Gl::Framebuffer fbo_;
+    Gl::Texture depth_;
+    int resolution_ = 0;
+};
+
+} // namespace Engine
