@@ -38,7 +38,8 @@ void main() {
     vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
     float h = dir.y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.35));
+    // A hazy band at the horizon; below it the ground colour comes in quickly.
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, smoothstep(0.0, 1.0, h)) : mix(uHorizon, uGround, smoothstep(0.0, 0.2, -h));
     if (dot(uSunDir, uSunDir) > 0.0) {
         float s = dot(dir, uSunDir);
         c += uSunColor * (0.35 * pow(max(s, 0.0), 48.0));
