@@ -232,7 +232,7 @@ void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, co
     ++stats_.cameras;
 
     Collect(camera);
-    SelectLights(camera, quality);
+    SelectLights(camera, quality, program, x, y, w, h);
     // The shadow pass draws into its own target, so it goes before this camera's.
     const bool shadows = RenderShadowMap(camera, quality, program);
     if (shadows) BindTarget(camera, multisample);
@@ -350,11 +350,19 @@ void RenderSystem::Collect(Camera& camera) {
     });
 }
 
-void RenderSystem::SelectLights(Camera& camera, const QualityPreset& quality) {
+void RenderSystem::SelectLights(Camera& camera, const QualityPreset& quality, const SceneProgram& program, int x,
+                                int y, int w, int h) {
     stats_.lightsInView +=
         lightBudget_.Select(lights_, camera.frustum(), camera.transform().position(), quality.lightBudget);
     stats_.lightsUsed += static_cast<int>(lightBudget_.chosen().size());
     lightBudget_.Pack(lightBlock_);
+    // Pixels light themselves by their tile's list; the vertex-lit variant takes every light.
+    if (InfoOf(program.variant()).perPixelLights) {
+        lightTiles_.Build(camera, lightBudget_.chosen(), w, h);
+        lightTiles_.Upload(kLightTilesTextureUnit);
+        tiles_ = Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(lightTiles_.tilesX()));
+        stats_.lightTileEntries += lightTiles_.entries();
+    }
     glBindBuffer(GL_UNIFORM_BUFFER, lightBuffer_.get());
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(LightBlock), &lightBlock_);
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
@@ -451,6 +459,7 @@ void RenderSystem::SetCameraUniforms(Camera& camera, const SceneProgram& p, bool
     const Color& fc = settings_.fogColor;
     glUniform4f(p.fogColor, fc.r, fc.g, fc.b, fc.a);
     glUniform3f(p.fogParams, settings_.fogDensity, settings_.fogStartDistance, settings_.fogEndDistance);
+    if (p.tiles >= 0) glUniform3f(p.tiles, tiles_.x, tiles_.y, tiles_.z);
     if (p.shadowParams < 0) return;
     if (!shadows || !sunLight) {
         glUniform4f(p.shadowParams, 0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a scene: every enabled camera (render-texture cameras first, then by depth), then the overlays.
-// Per camera: the point and spot lights under the quality's light budget, the sun's shadow map fitted to
+// Per camera: the point and spot lights under the quality's light budget (listed per screen tile), the sun's shadow map fitted to
 // the view, the opaque meshes culled against the view, sorted by material and mesh and drawn instanced,
 // the sky where nothing was drawn, transparent ones back to front with blending, then the debug shapes.
 // Cameras drawing to the screen go through a multisampled target when the quality asks for it.
@@ -13,6 +13,7 @@
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LightBudget.h"
+#include "engine/render/LightTiles.h"
 #include "engine/render/MultisampleTarget.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
@@ -44,6 +45,7 @@ struct RenderStats {
     int lightBudget = 0;
     int lightsInView = 0; // point and spot lights reaching into a view
     int lightsUsed = 0;   // of those, the ones lit under the budget
+    int lightTileEntries = 0; // lights listed over the views' 32-pixel tiles
     int msaaSamples = 1;
     int shaderLod = 0;
     ShaderVariant shaderVariant = ShaderVariant::SoftestShadows;
@@ -102,7 +104,8 @@ private:
     void RenderCamera(Camera& camera, const QualityPreset& quality, const SceneProgram& program, bool multisample);
     bool BindTarget(Camera& camera, bool multisample);
     void Collect(Camera& camera);
-    void SelectLights(Camera& camera, const QualityPreset& quality);
+    void SelectLights(Camera& camera, const QualityPreset& quality, const SceneProgram& program, int x, int y,
+                      int w, int h);
     bool RenderShadowMap(Camera& camera, const QualityPreset& quality, const SceneProgram& program);
     void SetCameraUniforms(Camera& camera, const SceneProgram& program, bool shadows, float shadowDistance);
     void ApplyMaterial(const SceneProgram& program, const Material& m);
@@ -130,6 +133,8 @@ private:
     std::vector<Matrix4> casterInstances_;
     DynamicGeometry geometry_;
     LightBudget lightBudget_;
+    LightTiles lightTiles_;
+    Vector3 tiles_{0.f}; // the viewport's origin and tiles across, for the shader
     LightBlock lightBlock_;
     ShadowMap shadowMap_;
     ShadowView shadowView_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/LightTiles.h"
 
 namespace Engine {
 
@@ -30,22 +31,25 @@ uniform vec3 uAmbient;
 uniform vec3 uLightDir;   // the way the sun's light travels
 uniform vec3 uLightColor; // colour times intensity; black without a sun
 
+vec3 OneLight(int i, vec3 world, vec3 n) {
+    vec3 toLight = uLightPosRange[i].xyz - world;
+    float r = uLightPosRange[i].w;
+    float d2 = dot(toLight, toLight);
+    if (d2 >= r * r) return vec3(0.0);
+    float d = sqrt(d2);
+    vec3 l = toLight / max(d, 1e-4);
+    // Full at the light, nothing at its range.
+    float x = 1.0 - d / r;
+    float att = x * x;
+    float cosOuter = uLightColorCone[i].w;
+    if (cosOuter > -1.5) att *= smoothstep(cosOuter, uLightSpot[i].w, dot(-l, uLightSpot[i].xyz));
+    return uLightColorCone[i].rgb * (max(dot(n, l), 0.0) * att);
+}
+
+// Every light of the frame: for lighting at the vertices.
 vec3 LocalLights(vec3 world, vec3 n) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLightCount.x; ++i) {
-        vec3 toLight = uLightPosRange[i].xyz - world;
-        float r = uLightPosRange[i].w;
-        float d2 = dot(toLight, toLight);
-        if (d2 >= r * r) continue;
-        float d = sqrt(d2);
-        vec3 l = toLight / max(d, 1e-4);
-        // Full at the light, nothing at its range.
-        float x = 1.0 - d / r;
-        float att = x * x;
-        float cosOuter = uLightColorCone[i].w;
-        if (cosOuter > -1.5) att *= smoothstep(cosOuter, uLightSpot[i].w, dot(-l, uLightSpot[i].xyz));
-        sum += uLightColorCone[i].rgb * (max(dot(n, l), 0.0) * att);
-    }
+    for (int i = 0; i < uLightCount.x; ++i) sum += OneLight(i, world, n);
     return sum;
 }
 )";
@@ -101,6 +105,21 @@ uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
 out vec4 fragColor;
 
+#if PER_PIXEL_LIGHTS
+uniform usampler2D uLightTiles; // a row per tile: the count, then the indices of its lights
+uniform vec3 uTiles;            // viewport origin in pixels, tiles across
+
+vec3 TiledLights(vec3 world, vec3 n) {
+    ivec2 t = ivec2((gl_FragCoord.xy - uTiles.xy) / float(TILE_SIZE));
+    int across = int(uTiles.z);
+    int row = clamp(t.y, 0, textureSize(uLightTiles, 0).y / across - 1) * across + clamp(t.x, 0, across - 1);
+    int count = int(texelFetch(uLightTiles, ivec2(0, row), 0).r);
+    vec3 sum = vec3(0.0);
+    for (int k = 0; k < count; ++k) sum += OneLight(int(texelFetch(uLightTiles, ivec2(k + 1, row), 0).r), world, n);
+    return sum;
+}
+#endif
+
 #if SHADOW_TAPS > 0
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix; // world to the shadow map's clip space
@@ -153,7 +172,7 @@ void main() {
 #if SHADOW_TAPS > 0
         if (sun > 0.0) sun *= SunShadow(vWorld, n);
 #endif
-        c.rgb *= uAmbient + uLightColor * sun + LocalLights(vWorld, n);
+        c.rgb *= uAmbient + uLightColor * sun + TiledLights(vWorld, n);
 #else
         c.rgb *= vLight;
 #endif
@@ -184,7 +203,8 @@ void main() {}
 
 std::string Header(const ShaderVariantInfo& info) {
     return std::string("#version 330 core\n#define SHADOW_TAPS ") + std::to_string(info.shadowTaps) +
-           "\n#define PER_PIXEL_LIGHTS " + (info.perPixelLights ? "1" : "0") + "\n";
+           "\n#define PER_PIXEL_LIGHTS " + (info.perPixelLights ? "1" : "0") + "\n#define TILE_SIZE " +
+           std::to_string(LightTiles::kTileSize) + "\n";
 }
 
 } // namespace
@@ -261,11 +281,14 @@ void SceneProgram::Build(ShaderVariant variant) {
     shadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
     shadowParams = glGetUniformLocation(p, "uShadowParams");
     shadowFade = glGetUniformLocation(p, "uShadowFade");
+    lightTiles = glGetUniformLocation(p, "uLightTiles");
+    tiles = glGetUniformLocation(p, "uTiles");
     const GLuint block = glGetUniformBlockIndex(p, "Lights");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(p, block, kLightBlockBinding);
     glUseProgram(p);
     glUniform1i(tex, 0);
     if (shadowMap >= 0) glUniform1i(shadowMap, kShadowTextureUnit);
+    if (lightTiles >= 0) glUniform1i(lightTiles, kLightTilesTextureUnit);
     glUseProgram(0);
 }
 

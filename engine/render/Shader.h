@@ -1,7 +1,8 @@
 #pragma once
 // The scene shader in its variants, chosen by the global shader detail limit: the richest variant lights
-// every pixel by the sun (with a softly filtered shadow), the frame's point and spot lights, emission and
-// fog; cheaper ones filter the shadow less, and the cheapest lights per vertex without shadows.
+// every pixel by the sun (with a softly filtered shadow), the point and spot lights listed for its screen
+// tile, emission and fog; cheaper ones filter the shadow less, and the cheapest lights per vertex by every
+// light of the frame, without shadows.
 // Instance transforms arrive in vertex slots 4..7 and per-instance flags in slot 8; single draws set
 // those slots as constants. Also here: the depth-only shadow caster program.
 #include "engine/math/Math.h"
@@ -16,6 +17,8 @@ inline constexpr GLuint kInstanceParamsSlot = 8;
 inline constexpr GLuint kLightBlockBinding = 0;
 // Texture unit of the sun's shadow map (unit 0 is the material's texture).
 inline constexpr int kShadowTextureUnit = 1;
+// Texture unit of the per-tile light lists.
+inline constexpr int kLightTilesTextureUnit = 2;
 inline constexpr int kMaxShaderLights = 64;
 
 enum class ShaderVariant { VertexLit, HardShadows, SoftShadows, SoftestShadows };
@@ -43,7 +46,7 @@ public:
 
     GLint viewProj = -1, color = -1, texST = -1, tex = -1, lit = -1, ambient = -1, lightDir = -1,
           lightColor = -1, cameraPos = -1, fogMode = -1, fogColor = -1, fogParams = -1, emission = -1,
-          shadowMap = -1, shadowMatrix = -1, shadowParams = -1, shadowFade = -1;
+          shadowMap = -1, shadowMatrix = -1, shadowParams = -1, shadowFade = -1, lightTiles = -1, tiles = -1;
 
 private:
     void Build(ShaderVariant variant);

@@ -1,6 +1,7 @@
 // Shadows, point and spot lights, emission and the sky, read back from headless frames.
 #include <string>
 
+#include "engine/render/LightTiles.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace Engine::Testing {
@@ -174,6 +175,50 @@ TEST_F(LightingTest, TheLightBudgetKeepsTheLightsThatMatterMostToTheEye) {
         else
             EXPECT_TRUE(Near(p, 0, 0, 0)) << "wall " << i << " " << p;
     }
+}
+
+TEST(LightTileLists, ALightIsListedOnlyOverTheTilesItsRangeCovers) {
+    World world;
+    SceneObject* eye = world.Create("Eye");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->farClipPlane = 100.f;
+    auto lamp = [&](Vector3 at, float range) {
+        auto* l = world.Create("Lamp")->AddComponent<Light>();
+        l->type = LightType::Point;
+        l->range = range;
+        l->transform().SetPosition(at);
+        return l;
+    };
+    // 320 x 192 pixels: ten tiles by six.
+    LightTiles tiles;
+    Light* right = lamp({8, 0, 10}, 1.f);    // near the right edge, halfway up
+    Light* around = lamp({0, 0, 0}, 2.f);    // the eye stands in it
+    Light* behind = lamp({0, 0, -10}, 1.f);  // out of sight
+    tiles.Build(*camera, {right}, 320, 192);
+    ASSERT_EQ(tiles.tilesX(), 10);
+    ASSERT_EQ(tiles.tilesY(), 6);
+    EXPECT_EQ(tiles.CountAt(9, 3), 1);
+    EXPECT_EQ(tiles.CountAt(0, 3), 0);
+    EXPECT_EQ(tiles.CountAt(9, 0), 0);
+    EXPECT_LT(tiles.entries(), 10);
+    tiles.Build(*camera, {around}, 320, 192);
+    EXPECT_EQ(tiles.entries(), 60) << "every tile";
+    tiles.Build(*camera, {behind}, 320, 192);
+    EXPECT_EQ(tiles.entries(), 0);
+    tiles.Build(*camera, {right, around, behind}, 320, 192);
+    EXPECT_EQ(tiles.CountAt(9, 3), 2);
+    EXPECT_EQ(tiles.CountAt(4, 4), 1);
+}
+
+TEST_F(LightingTest, ALightAroundTheCameraLightsTheWholeView) {
+    Dark();
+    camera = MakeCamera();
+    MeshRenderer* wall = MakeBox({0, 0, 2.5f}, Color::White(), "Lit");
+    wall->transform().SetLocalScale({8, 6, 1});
+    MakeLight(LightType::Point, {0, 0, 0}, 4.f, Color::White(), 3.f);
+    Frame();
+    for (const Rgba& p : {At(1, 1), At(kWidth - 2, 1), Center(), At(1, kHeight - 2), At(kWidth - 2, kHeight - 2)})
+        EXPECT_GT(p.r, 20) << p;
 }
 
 TEST_F(LightingTest, AnEmissiveMaterialIsBrightInTheDark) {
