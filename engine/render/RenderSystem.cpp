@@ -151,11 +151,12 @@ void RenderSystem::EnsureBuffers() {
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
 }
 
-void RenderSystem::UpdateLODs(float lodBias) {
+void RenderSystem::UpdateLODs() {
     stats_.lodGroups = static_cast<int>(lodGroups_.size());
     if (lodGroups_.empty()) return;
     Camera* camera = lodCamera();
     if (!camera) return;
+    const float lodBias = QualitySettings::Current().lodBias;
     const float dt = scene_.clock().deltaTime();
     for (LODGroup* g : lodGroups_)
         g->UpdateLOD(*camera, lodBias, dt);
@@ -163,6 +164,11 @@ void RenderSystem::UpdateLODs(float lodBias) {
 
 void RenderSystem::Render() {
     stats_ = {};
+    // Levels of detail are chosen headless and windowed alike, with or without a context.
+    UpdateLODs();
+    Display* display = Display::Current();
+    if (!display) return;
+
     const QualityPreset& quality = QualitySettings::Current();
     const int shaderLod = QualitySettings::GlobalMaximumShaderLOD();
     const ShaderVariantInfo& variant = VariantForShaderLOD(shaderLod);
@@ -170,11 +176,6 @@ void RenderSystem::Render() {
     stats_.shaderVariant = variant.variant;
     stats_.lodBias = quality.lodBias;
     stats_.lightBudget = quality.lightBudget;
-    // Levels of detail are chosen headless and windowed alike, with or without a context.
-    UpdateLODs(quality.lodBias);
-
-    Display* display = Display::Current();
-    if (!display) return;
     const SceneProgram& program = SceneProgram::Get(variant.variant);
     if (!program.ok()) return;
     EnsureBuffers();

@@ -100,7 +100,7 @@ private:
         Matrix4 model;
         Vector4 params; // see kInstanceParamsSlot
     };
-    void UpdateLODs(float lodBias);
+    void UpdateLODs();
     void RenderCamera(Camera& camera, const QualityPreset& quality, const SceneProgram& program, bool multisample);
     bool BindTarget(Camera& camera, bool multisample);
     void Collect(Camera& camera);

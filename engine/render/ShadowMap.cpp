@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -90,6 +91,8 @@ Matrix4 ShadowView::viewProjection() const {
 bool ShadowMap::Ensure(int resolution) {
     if (Gl::CurrentGeneration() == 0 || resolution <= 0) return false;
     if (fbo_.valid() && resolution_ == resolution) return true;
+    // A size the GPU refused once is not tried again every frame.
+    if (failedResolution_ == resolution && failedGeneration_ == Gl::CurrentGeneration()) return false;
     fbo_ = Gl::MakeFramebuffer();
     depth_ = Gl::MakeTexture();
     resolution_ = resolution;
@@ -113,10 +116,12 @@ bool ShadowMap::Ensure(int resolution) {
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        Log::Error("shadow map framebuffer is incomplete", "Render");
+        Log::Error("shadow map of " + std::to_string(resolution) + " texels is not supported; no shadows", "Render");
         fbo_.reset();
         depth_.reset();
         resolution_ = 0;
+        failedResolution_ = resolution;
+        failedGeneration_ = Gl::CurrentGeneration();
         return false;
     }
     return true;

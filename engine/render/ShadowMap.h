@@ -2,6 +2,8 @@
 // The sun's shadow map: one map fitted to the part of a camera's view that shadows reach (a sphere
 // around that slice of the frustum, so the map keeps its size while the camera turns, moved in whole
 // texels so shadow edges do not crawl), deep enough towards the sun to hold every caster in front of it.
+#include <cstdint>
+
 #include "engine/math/Math.h"
 #include "engine/render/Gl.h"
 
@@ -38,6 +40,8 @@ private:
     Gl::Framebuffer fbo_;
     Gl::Texture depth_;
     int resolution_ = 0;
+    int failedResolution_ = 0;
+    uint32_t failedGeneration_ = 0;
 };
 
 } // namespace Engine
