@@ -34,7 +34,8 @@ void Populate(Engine::Scene& scene) {
     std::vector<std::shared_ptr<Engine::Material>> materials;
     for (int i = 0; i < 10; ++i) {
         auto m = std::make_shared<Engine::Material>("Lit");
-        m->color = Engine::Color(0.3f + 0.06f * static_cast<float>(i), 0.55f, 0.9f - 0.05f * static_cast<float>(i));
+        m->color =
+            Engine::Color(0.3f + 0.06f * static_cast<float>(i), 0.55f, 0.9f - 0.05f * static_cast<float>(i));
         materials.push_back(std::move(m));
     }
     for (int i = 0; i < kBoxes; ++i) {
@@ -50,7 +51,8 @@ void Populate(Engine::Scene& scene) {
     const Engine::Color colours[] = {{1, 0.8f, 0.5f}, {0.5f, 0.7f, 1}, {1, 0.3f, 0.2f}, {0.4f, 1, 0.5f}};
     for (int i = 0; i < kLights; ++i) {
         Engine::SceneObject* o = scene.CreateObject("BenchLamp");
-        o->transform().SetPosition({static_cast<float>(i % 8) * 10.f - 35.f, 2.5f, 8.f + static_cast<float>(i / 8) * 12.f});
+        o->transform().SetPosition(
+            {static_cast<float>(i % 8) * 10.f - 35.f, 2.5f, 8.f + static_cast<float>(i / 8) * 12.f});
         auto* l = o->AddComponent<Engine::Light>();
         l->type = Engine::LightType::Point;
         l->range = 9.f;
@@ -79,10 +81,12 @@ void GameSceneFrame(benchmark::State& state, Game::QualityLvls level) {
             return;
         }
         Populate(rt.scene());
-        for (int i = 0; i < 5; ++i) rt.Step(1.f / 60.f);
+        for (int i = 0; i < 5; ++i)
+            rt.Step(1.f / 60.f);
         // As the settings buttons do: the preset changes behind the waiting panel two frames later.
         Game::QualityManager::ChangeQuality(level, true);
-        for (int i = 0; i < 12; ++i) rt.Step(1.f / 60.f);
+        for (int i = 0; i < 12; ++i)
+            rt.Step(1.f / 60.f);
         auto& rs = rt.scene().System<Engine::RenderSystem>();
         rs.Render();
         glFinish();
@@ -102,8 +106,10 @@ void GameSceneFrame(benchmark::State& state, Game::QualityLvls level) {
         state.counters["lights"] = s.lightsUsed;
         state.counters["msaa"] = s.msaaSamples;
         state.counters["drawn"] = s.renderersDrawn;
-        if (level == Game::QualityLvls::Ultra) gTopMilliseconds = ms;
-        else if (gTopMilliseconds > 0.0) state.counters["of_top"] = ms / gTopMilliseconds;
+        if (level == Game::QualityLvls::Ultra)
+            gTopMilliseconds = ms;
+        else if (gTopMilliseconds > 0.0)
+            state.counters["of_top"] = ms / gTopMilliseconds;
     }
     Engine::QualitySettings::Reset();
     Engine::Paths::SetProfileFolder({});

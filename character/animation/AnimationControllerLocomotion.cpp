@@ -155,7 +155,8 @@ bool AnimationController::HaveCeilingAboveHead() const {
     if (!c) return false;
     const Vector3 up = transform().up();
     const Vector3 origin = c->bounds().max() - up * kCeilingProbeDrop;
-    const bool ceiling = Engine::Physics::Raycast(origin, up, kCeilingProbeLength, advancedSettings.GroundLayerMask);
+    const bool ceiling =
+        Engine::Physics::Raycast(origin, up, kCeilingProbeLength, advancedSettings.GroundLayerMask);
     // Red when the ceiling stops the jump.
     if (DebugLog)
         Engine::DebugDraw::Of(scene()).Ray(origin, up * kCeilingProbeLength,

@@ -155,9 +155,11 @@ void SectorManager::OnAfterFrame() {
     const float side = SectorSize * 0.95f;
     const Engine::Quaternion none(1.f, 0.f, 0.f, 0.f);
     for (int s : debugActiveSectors)
-        debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side), none, Engine::Color(0.f, 1.f, 0.f, 0.3f));
+        debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side), none,
+                      Engine::Color(0.f, 1.f, 0.f, 0.3f));
     for (int s : debugDeactiveSectors)
-        debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side), none, Engine::Color(1.f, 0.f, 0.f, 0.3f));
+        debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side), none,
+                      Engine::Color(1.f, 0.f, 0.f, 0.3f));
     for (int s : activeSectors)
         debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side, side * 0.05f, side), none,
                       Engine::Color(1.f, 0.f, 1.f, 0.4f));

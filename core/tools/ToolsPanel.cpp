@@ -36,16 +36,18 @@ template <class T> void ToolRows(Engine::Scene& scene) {
 
 // The quality levels a player can pick, what the last frame drew with, and debug shapes left on.
 void GraphicsRows(Engine::Scene& scene) {
-    static constexpr std::pair<QualityLvls, const char*> kLevels[] = {
-        {QualityLvls::Low, "Low"}, {QualityLvls::Mid, "Mid"}, {QualityLvls::High, "High"}, {QualityLvls::Ultra, "Ultra"}};
+    static constexpr std::pair<QualityLvls, const char*> kLevels[] = {{QualityLvls::Low, "Low"},
+                                                                      {QualityLvls::Mid, "Mid"},
+                                                                      {QualityLvls::High, "High"},
+                                                                      {QualityLvls::Ultra, "Ultra"}};
     ImGui::TextUnformatted("Quality");
     for (const auto& [level, name] : kLevels) {
         ImGui::SameLine();
         if (ImGui::SmallButton(name)) QualityManager::ChangeQuality(level, true);
     }
     const Engine::RenderStats& s = scene.System<Engine::RenderSystem>().stats();
-    ImGui::Text("shadow map %d (%.0f m), lights %d of %d, msaa %d, shader %d", s.shadowMapSize, s.shadowDistance,
-                s.lightsUsed, s.lightBudget, s.msaaSamples, s.shaderLod);
+    ImGui::Text("shadow map %d (%.0f m), lights %d of %d, msaa %d, shader %d", s.shadowMapSize,
+                s.shadowDistance, s.lightsUsed, s.lightBudget, s.msaaSamples, s.shaderLod);
     ImGui::Checkbox("Debug shapes with the panels closed", &Engine::DebugDraw::Of(scene).alwaysOn);
 }
 

@@ -35,7 +35,8 @@ void DebugDraw::Add(DebugShape shape, float duration) {
     shapes_.push_back(shape);
 }
 
-void DebugDraw::Line(const Vector3& from, const Vector3& to, const Color& color, float duration, bool depthTest) {
+void DebugDraw::Line(const Vector3& from, const Vector3& to, const Color& color, float duration,
+                     bool depthTest) {
     if (!active()) return;
     DebugShape s;
     s.kind = DebugShapeKind::Line;
@@ -97,8 +98,8 @@ void DebugDraw::Ring(const Vector3& centre, const Quaternion& rotation, float ra
 }
 
 int DebugDraw::CountInLastFrame(DebugShapeKind kind) const {
-    return static_cast<int>(
-        std::count_if(lastFrame_.begin(), lastFrame_.end(), [kind](const DebugShape& s) { return s.kind == kind; }));
+    return static_cast<int>(std::count_if(lastFrame_.begin(), lastFrame_.end(),
+                                          [kind](const DebugShape& s) { return s.kind == kind; }));
 }
 
 void DebugDraw::AppendSegments(const DebugShape& s, std::vector<DebugLineVertex>& out) {
@@ -140,7 +141,8 @@ void DebugDraw::EndOfFrame() {
         return;
     }
     const double now = scene_.clock().time();
-    shapes_.erase(std::remove_if(shapes_.begin(), shapes_.end(), [now](const DebugShape& s) { return s.expires <= now; }),
+    shapes_.erase(std::remove_if(shapes_.begin(), shapes_.end(),
+                                 [now](const DebugShape& s) { return s.expires <= now; }),
                   shapes_.end());
 }
 

@@ -17,13 +17,13 @@ enum class DebugShapeKind { Line, Ray, WireSphere, WireBox, Ring };
 
 struct DebugShape {
     DebugShapeKind kind = DebugShapeKind::Line;
-    Vector3 a{0.f};              // line: start; ray: origin; sphere, box and ring: centre
-    Vector3 b{0.f};              // line: end; ray: direction times length; box: size; ring: radii (x, z)
+    Vector3 a{0.f};                  // line: start; ray: origin; sphere, box and ring: centre
+    Vector3 b{0.f};                  // line: end; ray: direction times length; box: size; ring: radii (x, z)
     Quaternion rotation{1, 0, 0, 0}; // box and ring (a ring lies in the rotation's x-z plane)
-    float radius = 0.f;          // sphere
+    float radius = 0.f;              // sphere
     Color color = Color::White();
-    double expires = 0.0;        // game time it goes at the end of; every shape lasts one frame at least
-    bool depthTest = false;      // hidden behind the scene's geometry, else drawn over everything
+    double expires = 0.0;   // game time it goes at the end of; every shape lasts one frame at least
+    bool depthTest = false; // hidden behind the scene's geometry, else drawn over everything
 };
 
 struct DebugLineVertex {
@@ -44,8 +44,8 @@ public:
     // The object the debug GUI's inspector shows; gizmos drawn for the selected object only look here.
     Ref<SceneObject> selection;
 
-    void Line(const Vector3& from, const Vector3& to, const Color& color = Color::White(), float duration = 0.f,
-              bool depthTest = false);
+    void Line(const Vector3& from, const Vector3& to, const Color& color = Color::White(),
+              float duration = 0.f, bool depthTest = false);
     // The direction's length is the ray's.
     void Ray(const Vector3& origin, const Vector3& direction, const Color& color = Color::White(),
              float duration = 0.f, bool depthTest = false);

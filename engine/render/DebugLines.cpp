@@ -38,9 +38,11 @@ bool DebugLineRenderer::Ensure() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
     const auto stride = static_cast<GLsizei>(sizeof(DebugLineVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DebugLineVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DebugLineVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(DebugLineVertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(DebugLineVertex, color)));
     glBindVertexArray(0);
     return true;
 }

@@ -28,8 +28,10 @@ void LODGroup::RecalculateBounds() {
         for (const Ref<Renderer>& ref : lod.renderers)
             if (const Renderer* r = ref.get()) {
                 const Bounds b = r->bounds();
-                if (!any) all = b;
-                else all.Encapsulate(b);
+                if (!any)
+                    all = b;
+                else
+                    all.Encapsulate(b);
                 any = true;
             }
     if (!any) return;
@@ -46,8 +48,8 @@ float LODGroup::ScreenRelativeHeight(const Camera& camera, float lodBias) const 
     if (camera.orthographic) {
         viewHeight = 2.f * camera.orthographicSize;
     } else {
-        const float d = Math::Magnitude(transform().TransformPoint(localReferencePoint) -
-                                        camera.transform().position());
+        const float d =
+            Math::Magnitude(transform().TransformPoint(localReferencePoint) - camera.transform().position());
         viewHeight = 2.f * d * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     }
     return viewHeight > 1e-6f ? worldSize / viewHeight * lodBias : 1e9f;

@@ -88,4 +88,5 @@ private:
 
 } // namespace Engine
 
-VANTAGE_ENUM_NAMES(Engine::LODFadeMode, {Engine::LODFadeMode::None, "None"}, {Engine::LODFadeMode::CrossFade, "CrossFade"})
+VANTAGE_ENUM_NAMES(Engine::LODFadeMode, {Engine::LODFadeMode::None, "None"},
+                   {Engine::LODFadeMode::CrossFade, "CrossFade"})

@@ -30,8 +30,10 @@ int LightBudget::Select(const std::vector<Light*>& lights, const Frustum& frustu
         if (a.importance != b.importance) return a.importance > b.importance;
         return a.index < b.index;
     });
-    const size_t n = std::min(candidates_.size(), static_cast<size_t>(std::clamp(budget, 0, kMaxShaderLights)));
-    for (size_t i = 0; i < n; ++i) chosen_.push_back(candidates_[i].light);
+    const size_t n =
+        std::min(candidates_.size(), static_cast<size_t>(std::clamp(budget, 0, kMaxShaderLights)));
+    for (size_t i = 0; i < n; ++i)
+        chosen_.push_back(candidates_[i].light);
     return static_cast<int>(candidates_.size());
 }
 

@@ -24,8 +24,8 @@ void TileRange(const Matrix4& viewProjection, const Vector3& centre, float range
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     int behind = 0;
     for (int i = 0; i < 8; ++i) {
-        const Vector3 corner = centre + Vector3((i & 1) ? range : -range, (i & 2) ? range : -range,
-                                                (i & 4) ? range : -range);
+        const Vector3 corner =
+            centre + Vector3((i & 1) ? range : -range, (i & 2) ? range : -range, (i & 4) ? range : -range);
         const Vector4 clip = viewProjection * Vector4(corner, 1.f);
         if (clip.w <= 1e-4f) {
             ++behind;
@@ -72,7 +72,8 @@ void LightTiles::Build(const Camera& camera, const std::vector<Light*>& lights, 
         TileRange(vp, l.transform().position(), l.range, w, h, tilesX_, tilesY_, x0, y0, x1, y1);
         for (int ty = y0; ty <= y1; ++ty)
             for (int tx = x0; tx <= x1; ++tx) {
-                uint8_t* row = &rows_[(static_cast<size_t>(ty) * static_cast<size_t>(tilesX_) + static_cast<size_t>(tx)) *
+                uint8_t* row = &rows_[(static_cast<size_t>(ty) * static_cast<size_t>(tilesX_) +
+                                       static_cast<size_t>(tx)) *
                                       kRowWidth];
                 row[1 + row[0]] = static_cast<uint8_t>(i);
                 ++row[0];
@@ -83,7 +84,8 @@ void LightTiles::Build(const Camera& camera, const std::vector<Light*>& lights, 
 
 int LightTiles::CountAt(int tileX, int tileY) const {
     if (tileX < 0 || tileY < 0 || tileX >= tilesX_ || tileY >= tilesY_) return 0;
-    return rows_[(static_cast<size_t>(tileY) * static_cast<size_t>(tilesX_) + static_cast<size_t>(tileX)) * kRowWidth];
+    return rows_[(static_cast<size_t>(tileY) * static_cast<size_t>(tilesX_) + static_cast<size_t>(tileX)) *
+                 kRowWidth];
 }
 
 bool LightTiles::Upload(int unit) {
@@ -101,11 +103,13 @@ bool LightTiles::Upload(int unit) {
     if (textureWidth_ != kRowWidth || textureHeight_ != height) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, kRowWidth, height, 0, GL_RED_INTEGER, GL_UNSIGNED_BYTE, rows_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, kRowWidth, height, 0, GL_RED_INTEGER, GL_UNSIGNED_BYTE,
+                     rows_.data());
         textureWidth_ = kRowWidth;
         textureHeight_ = height;
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kRowWidth, height, GL_RED_INTEGER, GL_UNSIGNED_BYTE, rows_.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kRowWidth, height, GL_RED_INTEGER, GL_UNSIGNED_BYTE,
+                        rows_.data());
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glActiveTexture(GL_TEXTURE0);

@@ -18,7 +18,8 @@ public:
     static constexpr int kTileSize = 32;
 
     // Lists `lights` (their order gives their indices) over the tiles of a viewport of that size.
-    void Build(const Camera& camera, const std::vector<Light*>& lights, int viewportWidth, int viewportHeight);
+    void Build(const Camera& camera, const std::vector<Light*>& lights, int viewportWidth,
+               int viewportHeight);
     // Sends the lists to the GPU and binds them to the texture unit; false without a context.
     bool Upload(int unit);
 

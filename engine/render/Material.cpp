@@ -23,10 +23,10 @@ Material::Material(std::string shader) : sortKey_(NextSortKey()) {
 }
 
 Material::Material(const Material& o)
-    : color(o.color), emission(o.emission), mainTexture(o.mainTexture), mainTextureOffset(o.mainTextureOffset),
-      mainTextureScale(o.mainTextureScale), renderMode(o.renderMode), shader_(o.shader_), lit_(o.lit_),
-      sortKey_(NextSortKey()), floats_(o.floats_), colors_(o.colors_), vectors_(o.vectors_),
-      offsets_(o.offsets_), textures_(o.textures_) {}
+    : color(o.color), emission(o.emission), mainTexture(o.mainTexture),
+      mainTextureOffset(o.mainTextureOffset), mainTextureScale(o.mainTextureScale), renderMode(o.renderMode),
+      shader_(o.shader_), lit_(o.lit_), sortKey_(NextSortKey()), floats_(o.floats_), colors_(o.colors_),
+      vectors_(o.vectors_), offsets_(o.offsets_), textures_(o.textures_) {}
 
 void Material::SetShader(std::string shader) {
     shader_ = std::move(shader);
@@ -102,8 +102,8 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> text
         textures_.emplace_back(std::string(name), std::move(texture));
 }
 bool Material::HasProperty(std::string_view name) const {
-    return name == "_Color" || name == "_EmissionColor" || name == "_MainTex" || Find(floats_, name) || Find(colors_, name) ||
-           Find(vectors_, name) || Find(offsets_, name) || Find(textures_, name);
+    return name == "_Color" || name == "_EmissionColor" || name == "_MainTex" || Find(floats_, name) ||
+           Find(colors_, name) || Find(vectors_, name) || Find(offsets_, name) || Find(textures_, name);
 }
 
 std::shared_ptr<Material> Material::FromJson(const std::string& path) {

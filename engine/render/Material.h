@@ -52,8 +52,9 @@ public:
     // Orders draws so materials sharing state sit together.
     uint64_t sortKey() const { return sortKey_; }
 
-    // {"shader":"Lit","color":[r,g,b,a],"emission":[r,g,b],"mainTexture":"textures/a.png","renderMode":"Transparent",
-    //  "floats":{"_Progress":0.5},"colors":{"_ColorTint":[1,0,0,1]}}; throws AssetError.
+    // {"shader":"Lit","color":[r,g,b,a],"emission":[r,g,b],"mainTexture":"textures/a.png",
+    //  "renderMode":"Transparent","floats":{"_Progress":0.5},"colors":{"_ColorTint":[1,0,0,1]}};
+    //  throws AssetError.
     static std::shared_ptr<Material> FromJson(const std::string& assetPath);
     // White, lit, opaque: what a renderer without a material draws with.
     static std::shared_ptr<Material> Default();

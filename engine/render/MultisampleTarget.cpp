@@ -9,7 +9,8 @@ namespace Engine {
 int MultisampleTarget::Ensure(int width, int height, int samples) {
     if (Gl::CurrentGeneration() == 0) return 0;
     // A failed set-up is not tried again every frame.
-    if ((fbo_.valid() || failed_) && width == width_ && height == height_ && samples == asked_) return samples_;
+    if ((fbo_.valid() || failed_) && width == width_ && height == height_ && samples == asked_)
+        return samples_;
     failed_ = false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);

@@ -43,9 +43,8 @@ std::vector<QualityPreset> QualitySettings::Parse(const nlohmann::json& doc, con
             field = "shadowResolution";
             q.shadowResolution = Read(p, "shadowResolution", q.shadowResolution);
             // A shadow map is a square power of two the GPU can hold.
-            if (q.shadowResolution != 0 &&
-                (q.shadowResolution < 64 || q.shadowResolution > 8192 ||
-                 (q.shadowResolution & (q.shadowResolution - 1)) != 0))
+            if (q.shadowResolution != 0 && (q.shadowResolution < 64 || q.shadowResolution > 8192 ||
+                                            (q.shadowResolution & (q.shadowResolution - 1)) != 0))
                 throw std::invalid_argument("expected 0 or a power of two from 64 to 8192");
             field = "shadowDistance";
             q.shadowDistance = Read(p, "shadowDistance", q.shadowDistance);

@@ -291,7 +291,8 @@ void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, co
         i = j;
     }
 
-    if (camera.clearFlags == CameraClearFlags::Skybox && settings_.sky && sky_.Draw(camera, settings_, sun())) {
+    if (camera.clearFlags == CameraClearFlags::Skybox && settings_.sky &&
+        sky_.Draw(camera, settings_, sun())) {
         ++stats_.skies;
         program.Use();
     }
@@ -351,8 +352,8 @@ void RenderSystem::Collect(Camera& camera) {
     });
 }
 
-void RenderSystem::SelectLights(Camera& camera, const QualityPreset& quality, const SceneProgram& program, int x,
-                                int y, int w, int h) {
+void RenderSystem::SelectLights(Camera& camera, const QualityPreset& quality, const SceneProgram& program,
+                                int x, int y, int w, int h) {
     stats_.lightsInView +=
         lightBudget_.Select(lights_, camera.frustum(), camera.transform().position(), quality.lightBudget);
     stats_.lightsUsed += static_cast<int>(lightBudget_.chosen().size());
@@ -361,7 +362,8 @@ void RenderSystem::SelectLights(Camera& camera, const QualityPreset& quality, co
     if (InfoOf(program.variant()).perPixelLights) {
         lightTiles_.Build(camera, lightBudget_.chosen(), w, h);
         lightTiles_.Upload(kLightTilesTextureUnit);
-        tiles_ = Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(lightTiles_.tilesX()));
+        tiles_ =
+            Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(lightTiles_.tilesX()));
         stats_.lightTileEntries += lightTiles_.entries();
     }
     glBindBuffer(GL_UNIFORM_BUFFER, lightBuffer_.get());
@@ -370,7 +372,8 @@ void RenderSystem::SelectLights(Camera& camera, const QualityPreset& quality, co
     glBindBufferBase(GL_UNIFORM_BUFFER, kLightBlockBinding, lightBuffer_.get());
 }
 
-bool RenderSystem::RenderShadowMap(Camera& camera, const QualityPreset& quality, const SceneProgram& program) {
+bool RenderSystem::RenderShadowMap(Camera& camera, const QualityPreset& quality,
+                                   const SceneProgram& program) {
     const Light* s = sun();
     if (!s || !s->shadows || s->shadowStrength <= 0.f || InfoOf(program.variant()).shadowTaps == 0 ||
         quality.shadowResolution <= 0 || quality.shadowDistance <= 0.f)
@@ -419,7 +422,8 @@ bool RenderSystem::RenderShadowMap(Camera& camera, const QualityPreset& quality,
             const GLuint slot = VertexSlot::Model + c;
             glEnableVertexAttribArray(slot);
             const size_t offset = i * sizeof(Matrix4) + c * sizeof(Vector4);
-            glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4), reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                                  reinterpret_cast<const void*>(offset));
             glVertexAttribDivisor(slot, 1);
         }
         glDisableVertexAttribArray(kInstanceParamsSlot);
@@ -436,7 +440,8 @@ bool RenderSystem::RenderShadowMap(Camera& camera, const QualityPreset& quality,
     return true;
 }
 
-void RenderSystem::SetCameraUniforms(Camera& camera, const SceneProgram& p, bool shadows, float shadowDistance) {
+void RenderSystem::SetCameraUniforms(Camera& camera, const SceneProgram& p, bool shadows,
+                                     float shadowDistance) {
     const Matrix4 vp = camera.viewProjectionMatrix();
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &vp[0][0]);
     const Vector3 eye = camera.transform().position();
@@ -525,8 +530,8 @@ void RenderSystem::DrawGeometry(const SceneProgram& program, Camera& camera, Ite
         glVertexAttrib4f(VertexSlot::Model + c, column.x, column.y, column.z, column.w);
     }
     glDisableVertexAttribArray(kInstanceParamsSlot);
-    glVertexAttrib4f(kInstanceParamsSlot, item.renderer->receiveShadows ? 1.f : 0.f, item.renderer->lodFade(), 0.f,
-                     0.f);
+    glVertexAttrib4f(kInstanceParamsSlot, item.renderer->receiveShadows ? 1.f : 0.f, item.renderer->lodFade(),
+                     0.f, 0.f);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry_.vertices.size() * sizeof(DynamicVertex)),
                  geometry_.vertices.data(), GL_STREAM_DRAW);

@@ -1,9 +1,9 @@
 #pragma once
 // Draws a scene: every enabled camera (render-texture cameras first, then by depth), then the overlays.
-// Per camera: the point and spot lights under the quality's light budget (listed per screen tile), the sun's shadow map fitted to
-// the view, the opaque meshes culled against the view, sorted by material and mesh and drawn instanced,
-// the sky where nothing was drawn, transparent ones back to front with blending, then the debug shapes.
-// Cameras drawing to the screen go through a multisampled target when the quality asks for it.
+// Per camera: the point and spot lights under the quality's light budget (listed per screen tile), the sun's
+// shadow map fitted to the view, the opaque meshes culled against the view, sorted by material and mesh and
+// drawn instanced, the sky where nothing was drawn, transparent ones back to front with blending, then the
+// debug shapes. Cameras drawing to the screen go through a multisampled target when the quality asks for it.
 // Level-of-detail groups are updated from the main camera first. Does nothing without a current display.
 #include <cstdint>
 #include <vector>
@@ -43,8 +43,8 @@ struct RenderStats {
     int shadowCasters = 0;
     int shadowDrawCalls = 0;
     int lightBudget = 0;
-    int lightsInView = 0; // point and spot lights reaching into a view
-    int lightsUsed = 0;   // of those, the ones lit under the budget
+    int lightsInView = 0;     // point and spot lights reaching into a view
+    int lightsUsed = 0;       // of those, the ones lit under the budget
     int lightTileEntries = 0; // lights listed over the views' 32-pixel tiles
     int msaaSamples = 1;
     int shaderLod = 0;
@@ -101,7 +101,8 @@ private:
         Vector4 params; // see kInstanceParamsSlot
     };
     void UpdateLODs();
-    void RenderCamera(Camera& camera, const QualityPreset& quality, const SceneProgram& program, bool multisample);
+    void RenderCamera(Camera& camera, const QualityPreset& quality, const SceneProgram& program,
+                      bool multisample);
     bool BindTarget(Camera& camera, bool multisample);
     void Collect(Camera& camera);
     void SelectLights(Camera& camera, const QualityPreset& quality, const SceneProgram& program, int x, int y,

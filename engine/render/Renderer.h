@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything the render system draws: material (shared or its own copy), enabled flag, world
-// bounds for culling, shadow flags (mesh renderers cast into and receive the sun's shadow map), and
-// probe, motion and occlusion flags kept as data for game code. A level-of-detail group may hide it.
+// bounds for culling, shadow flags (opaque mesh renderers cast into the sun's shadow map; every renderer
+// may receive it), and probe, motion and occlusion flags kept as data for game code. A level-of-detail
+// group may hide it.
 #include <memory>
 #include <string>
 

@@ -25,9 +25,9 @@ enum class ShaderVariant { VertexLit, HardShadows, SoftShadows, SoftestShadows }
 
 struct ShaderVariantInfo {
     ShaderVariant variant;
-    int minimumLod;    // the global shader limit must reach this for the variant to be picked
+    int minimumLod; // the global shader limit must reach this for the variant to be picked
     const char* name;
-    int shadowTaps;    // hardware-filtered shadow lookups per pixel; 0: no shadows
+    int shadowTaps; // hardware-filtered shadow lookups per pixel; 0: no shadows
     bool perPixelLights;
 };
 

@@ -29,7 +29,8 @@ Matrix4 LightView(const Vector3& lightDirection) {
 
 } // namespace
 
-ShadowView ShadowView::Fit(const Camera& camera, const Vector3& lightDirection, float distance, int resolution) {
+ShadowView ShadowView::Fit(const Camera& camera, const Vector3& lightDirection, float distance,
+                           int resolution) {
     ShadowView s;
     s.resolution = resolution;
     s.view = LightView(lightDirection);
@@ -68,7 +69,8 @@ bool ShadowView::Admit(const Bounds& b) {
     const Vector3 c = Vector3(view * Vector4(b.center, 1.f));
     const glm::mat3 r = glm::mat3(view);
     Vector3 e(0.f);
-    for (int i = 0; i < 3; ++i) e += glm::abs(r[i]) * b.extents[i];
+    for (int i = 0; i < 3; ++i)
+        e += glm::abs(r[i]) * b.extents[i];
     if (c.x + e.x < centre.x - radius || c.x - e.x > centre.x + radius) return false;
     if (c.y + e.y < centre.y - radius || c.y - e.y > centre.y + radius) return false;
     if (c.z - e.z > farZ) return false;
@@ -116,7 +118,8 @@ bool ShadowMap::Ensure(int resolution) {
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        Log::Error("shadow map of " + std::to_string(resolution) + " texels is not supported; no shadows", "Render");
+        Log::Error("shadow map of " + std::to_string(resolution) + " texels is not supported; no shadows",
+                   "Render");
         fbo_.reset();
         depth_.reset();
         resolution_ = 0;

@@ -12,15 +12,16 @@ namespace Engine {
 class Camera;
 
 struct ShadowView {
-    Matrix4 view{1.f};     // world to light space: x right, y up, z along the light
-    Vector3 centre{0.f};   // of the fitted sphere, in light space
+    Matrix4 view{1.f};   // world to light space: x right, y up, z along the light
+    Vector3 centre{0.f}; // of the fitted sphere, in light space
     float radius = 0.f;
-    float nearZ = 0.f;     // light-space depth range the map holds
+    float nearZ = 0.f; // light-space depth range the map holds
     float farZ = 0.f;
     int resolution = 0;
 
     // The slice of `camera`'s view from its near plane to `distance` (or its far plane when nearer).
-    static ShadowView Fit(const Camera& camera, const Vector3& lightDirection, float distance, int resolution);
+    static ShadowView Fit(const Camera& camera, const Vector3& lightDirection, float distance,
+                          int resolution);
     // Whether a caster's world bounds can throw shadow into the map; reaches the map back to it when so.
     bool Admit(const Bounds& casterBounds);
     Matrix4 viewProjection() const;

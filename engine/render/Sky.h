@@ -20,8 +20,8 @@ private:
     bool Ensure();
     Gl::Program program_;
     Gl::VertexArray vao_;
-    GLint invViewProj_ = -1, zenith_ = -1, horizon_ = -1, ground_ = -1, sunDir_ = -1,
-          sunColor_ = -1, sunSize_ = -1;
+    GLint invViewProj_ = -1, zenith_ = -1, horizon_ = -1, ground_ = -1, sunDir_ = -1, sunColor_ = -1,
+          sunSize_ = -1;
 };
 
 } // namespace Engine

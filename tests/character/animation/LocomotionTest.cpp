@@ -195,7 +195,8 @@ TEST(Gliding, ARigWithoutAFlightCameraKeepsItsViewAndTheGlideGoesOn) {
     EXPECT_EQ(r.w.log.Count(Engine::LogLevel::Exception), 0);
     for (const Engine::LogEntry& e : r.w.log.Entries())
         EXPECT_NE(e.level, Engine::LogLevel::Error) << e.message;
-    EXPECT_TRUE(r.w.log.Contains("Camera Manager not contains moode for 'Fly' mode type.", Engine::LogLevel::Warning));
+    EXPECT_TRUE(r.w.log.Contains("Camera Manager not contains moode for 'Fly' mode type.",
+                                 Engine::LogLevel::Warning));
 }
 
 TEST(Gliding, LandingEndsIt) {

@@ -24,7 +24,9 @@ using Game::QualityManager;
 class QualityPicture : public ::testing::Test {
 public:
     static constexpr int kWidth = 96, kHeight = 64;
-    static void SetUpTestSuite() { display_ = Engine::Display::Create({kWidth, kHeight, true, "quality", false}); }
+    static void SetUpTestSuite() {
+        display_ = Engine::Display::Create({kWidth, kHeight, true, "quality", false});
+    }
     static void TearDownTestSuite() { display_.reset(); }
 
 protected:

@@ -85,7 +85,8 @@ TEST(DebugShapes, OutlinesFollowTheirShapes) {
     DebugShape sphere;
     sphere.kind = DebugShapeKind::WireSphere;
     sphere.radius = 2;
-    for (const DebugLineVertex& p : segments(sphere)) EXPECT_NEAR(Math::Magnitude(p.position), 2.f, 1e-4f);
+    for (const DebugLineVertex& p : segments(sphere))
+        EXPECT_NEAR(Math::Magnitude(p.position), 2.f, 1e-4f);
 }
 
 TEST_F(RenderTest, DebugShapesAreDrawnOverTheSceneWhileDebugDrawingIsOn) {
@@ -116,15 +117,18 @@ TEST_F(RenderTest, DebugShapesAreDrawnOverTheSceneWhileDebugDrawingIsOn) {
     Frame();
     EXPECT_EQ(stats().debugShapes, 2);
     bool red = false;
-    for (int y = overRow - 1; y <= overRow + 1; ++y) red = red || rowHas(y, reddish);
+    for (int y = overRow - 1; y <= overRow + 1; ++y)
+        red = red || rowHas(y, reddish);
     EXPECT_TRUE(red) << "the line behind the box shows over it";
     bool green = false;
     for (int y = behindRow - 1; y <= behindRow + 1; ++y)
-        for (int x = kWidth / 2 - 5; x <= kWidth / 2 + 5; ++x) green = green || greenish(At(x, y));
+        for (int x = kWidth / 2 - 5; x <= kWidth / 2 + 5; ++x)
+            green = green || greenish(At(x, y));
     EXPECT_FALSE(green) << "the depth-tested line behind the box is hidden there";
     bool greenBeside = false;
     for (int y = behindRow - 1; y <= behindRow + 1; ++y)
-        for (int x = 17; x < 21; ++x) greenBeside = greenBeside || greenish(At(x, y));
+        for (int x = 17; x < 21; ++x)
+            greenBeside = greenBeside || greenish(At(x, y));
     EXPECT_TRUE(greenBeside) << "and shows beside it";
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 std::vector<LOD> Thresholds(std::initializer_list<float> heights) {
     std::vector<LOD> lods;
-    for (float h : heights) lods.push_back(LOD{h, {}});
+    for (float h : heights)
+        lods.push_back(LOD{h, {}});
     return lods;
 }
 
@@ -19,11 +20,11 @@ TEST(LODLevels, AScreenHeightPicksTheFirstLevelItReachesAndABandHoldsTheCurrentO
         int current, expected;
     };
     const Case cases[] = {
-        {0.6f, -1, 0},  {0.3f, -1, 1},  {0.1f, -1, 2}, {0.01f, -1, 3}, // first look: no band
+        {0.6f, -1, 0},  {0.3f, -1, 1}, {0.1f, -1, 2},  {0.01f, -1, 3}, // first look: no band
         {0.48f, 0, 0},  {0.44f, 0, 1},                                 // coarser only clearly below 0.5
         {0.52f, 1, 1},  {0.56f, 1, 0},                                 // finer only clearly above it
-        {0.19f, 1, 1},  {0.17f, 1, 2},  {0.046f, 2, 2}, {0.04f, 2, 3}, {0.054f, 3, 3}, {0.06f, 3, 2},
-        {0.9f, 3, 0},   {0.001f, 0, 3},                                // big jumps go straight there
+        {0.19f, 1, 1},  {0.17f, 1, 2}, {0.046f, 2, 2}, {0.04f, 2, 3},
+        {0.054f, 3, 3}, {0.06f, 3, 2}, {0.9f, 3, 0},   {0.001f, 0, 3}, // big jumps go straight there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "height " << c.height << " from " << c.current);
@@ -72,7 +73,8 @@ TEST_F(LODTest, TheGroupSwitchesAtItsScreenSizeAndDrawsNothingWhenTooSmall) {
         int level;
         int r, g;
     };
-    const Step steps[] = {{1.5f, 0, 255, 0}, {4.f, 1, 0, 255}, {12.f, -1, 0, 0}, {4.f, 1, 0, 255}, {1.5f, 0, 255, 0}};
+    const Step steps[] = {
+        {1.5f, 0, 255, 0}, {4.f, 1, 0, 255}, {12.f, -1, 0, 0}, {4.f, 1, 0, 255}, {1.5f, 0, 255, 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.distance);
         ViewFrom(s.distance);
@@ -88,7 +90,7 @@ TEST_F(LODTest, TheGroupSwitchesAtItsScreenSizeAndDrawsNothingWhenTooSmall) {
 
 TEST_F(LODTest, TheQualitysBiasMovesTheSwitch) {
     MakeGroup(LODFadeMode::None);
-    ViewFrom(2.2f); // 0.39 at a bias of 1
+    ViewFrom(2.2f);                      // 0.39 at a bias of 1
     QualitySettings::SetQualityLevel(9); // "Ultra": 1.5, so 0.59
     Frame();
     EXPECT_EQ(group->currentLOD(), 0);
@@ -118,7 +120,8 @@ TEST_F(LODTest, CrossFadingDissolvesTheOldLevelIntoTheNewOverTheFadeTime) {
     // The two patterns share the box's pixels between them: none is left empty.
     int empty = 0;
     for (int y = kHeight / 2 - 3; y <= kHeight / 2 + 3; ++y)
-        for (int x = kWidth / 2 - 3; x <= kWidth / 2 + 3; ++x) empty += Near(At(x, y), 0, 0, 0);
+        for (int x = kWidth / 2 - 3; x <= kWidth / 2 + 3; ++x)
+            empty += Near(At(x, y), 0, 0, 0);
     EXPECT_EQ(empty, 0);
 
     world.Step(20);
@@ -163,7 +166,8 @@ TEST_F(LODTest, AGroupAuthoredInSceneDataFindsItsRenderersByPath) {
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->lods.size(), 2u);
     ASSERT_EQ(tree->lods[1].renderers.size(), 1u);
-    EXPECT_EQ(tree->lods[1].renderers[0].get(), world.scene().Find("Tree/Billboard")->GetComponent<MeshRenderer>());
+    EXPECT_EQ(tree->lods[1].renderers[0].get(),
+              world.scene().Find("Tree/Billboard")->GetComponent<MeshRenderer>());
     Frame();
     EXPECT_EQ(tree->currentLOD(), 0);
     camera->transform().SetPosition({0, 0, -4});

@@ -63,15 +63,15 @@ TEST_P(ShadowCases, TheBoxShadowsTheGroundOppositeTheSunOnlyWhenAllAgree) {
     EXPECT_EQ(stats().shadowMapSize > 0, c.sunShadows && c.strength > 0.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, ShadowCases,
-    ::testing::Values(ShadowCase{"AllOn", true, true, true, 1.f, kShade},
-                      ShadowCase{"BoxDoesNotCast", false, true, true, 1.f, kLit},
-                      ShadowCase{"GroundDoesNotReceive", true, false, true, 1.f, kLit},
-                      ShadowCase{"SunWithoutShadows", true, true, false, 1.f, kLit},
-                      ShadowCase{"HalfStrength", true, true, true, 0.5f, (kLit + kShade) / 2},
-                      ShadowCase{"NoStrength", true, true, true, 0.f, kLit}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, ShadowCases,
+                         ::testing::Values(ShadowCase{"AllOn", true, true, true, 1.f, kShade},
+                                           ShadowCase{"BoxDoesNotCast", false, true, true, 1.f, kLit},
+                                           ShadowCase{"GroundDoesNotReceive", true, false, true, 1.f, kLit},
+                                           ShadowCase{"SunWithoutShadows", true, true, false, 1.f, kLit},
+                                           ShadowCase{"HalfStrength", true, true, true, 0.5f,
+                                                      (kLit + kShade) / 2},
+                                           ShadowCase{"NoStrength", true, true, true, 0.f, kLit}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LightingTest, ABoxLyingOutsideTheViewStillCastsIntoIt) {
     ShadowScene();
@@ -120,7 +120,8 @@ TEST_F(LightingTest, APointLightLightsTheWallNearItAndNotTheOneFarAway) {
     EXPECT_GT(lit.r, 150) << lit;
     EXPECT_GT(lit.r, lit.g); // the lamp's colour
     EXPECT_GT(lit.g, lit.b);
-    EXPECT_TRUE(Near(Seen(farWall->transform().position() - Vector3(0, 0, 1)), 0, 0, 0)) << "beyond its range";
+    EXPECT_TRUE(Near(Seen(farWall->transform().position() - Vector3(0, 0, 1)), 0, 0, 0))
+        << "beyond its range";
     EXPECT_EQ(stats().lightsUsed, 1);
 
     lamp->SetEnabled(false);
@@ -191,9 +192,9 @@ TEST(LightTileLists, ALightIsListedOnlyOverTheTilesItsRangeCovers) {
     };
     // 320 x 192 pixels: ten tiles by six.
     LightTiles tiles;
-    Light* right = lamp({8, 0, 10}, 1.f);    // near the right edge, halfway up
-    Light* around = lamp({0, 0, 0}, 2.f);    // the eye stands in it
-    Light* behind = lamp({0, 0, -10}, 1.f);  // out of sight
+    Light* right = lamp({8, 0, 10}, 1.f);   // near the right edge, halfway up
+    Light* around = lamp({0, 0, 0}, 2.f);   // the eye stands in it
+    Light* behind = lamp({0, 0, -10}, 1.f); // out of sight
     tiles.Build(*camera, {right}, 320, 192);
     ASSERT_EQ(tiles.tilesX(), 10);
     ASSERT_EQ(tiles.tilesY(), 6);
@@ -217,7 +218,8 @@ TEST_F(LightingTest, ALightAroundTheCameraLightsTheWholeView) {
     wall->transform().SetLocalScale({8, 6, 1});
     MakeLight(LightType::Point, {0, 0, 0}, 4.f, Color::White(), 3.f);
     Frame();
-    for (const Rgba& p : {At(1, 1), At(kWidth - 2, 1), Center(), At(1, kHeight - 2), At(kWidth - 2, kHeight - 2)})
+    for (const Rgba& p :
+         {At(1, 1), At(kWidth - 2, 1), Center(), At(1, kHeight - 2), At(kWidth - 2, kHeight - 2)})
         EXPECT_GT(p.r, 20) << p;
 }
 

@@ -9,8 +9,10 @@ namespace {
 
 TEST(QualityPresets, TheShippedPresetsAreTheTenLevelsTheGameNamesWithRisingCost) {
     ASSERT_EQ(QualitySettings::PresetCount(), 10);
-    const char* names[] = {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Low", "Mid", "High", "Ultra"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(QualitySettings::Preset(i).name, names[i]);
+    const char* names[] = {"Fastest",   "Fast", "Simple", "Good", "Beautiful",
+                           "Fantastic", "Low",  "Mid",    "High", "Ultra"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(QualitySettings::Preset(i).name, names[i]);
     // The game's four levels each give more than the one below.
     for (int i = 7; i <= 9; ++i) {
         const QualityPreset &lower = QualitySettings::Preset(i - 1), &q = QualitySettings::Preset(i);
@@ -47,20 +49,24 @@ TEST_P(BadPresets, AreRefusedNamingTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadPresets,
-    ::testing::Values(BadPreset{"NoList", R"({"levels": []})", "'presets'"},
-                      BadPreset{"EmptyList", R"({"presets": []})", "'presets'"},
-                      BadPreset{"NoName", R"({"presets": [{"msaa": 1}]})", "presets[0]: field 'name'"},
-                      BadPreset{"OddShadowMap", R"({"presets": [{"name": "a"}, {"name": "b", "shadowResolution": 1000}]})",
-                                "presets[1]: field 'shadowResolution'"},
-                      BadPreset{"NegativeDistance", R"({"presets": [{"name": "a", "shadowDistance": -1}]})", "'shadowDistance'"},
-                      BadPreset{"TooManyLights", R"({"presets": [{"name": "a", "lightBudget": 65}]})", "'lightBudget'"},
-                      BadPreset{"ZeroBias", R"({"presets": [{"name": "a", "lodBias": 0}]})", "'lodBias'"},
-                      BadPreset{"ThreeSamples", R"({"presets": [{"name": "a", "msaa": 3}]})", "'msaa'"},
-                      BadPreset{"TextForNumber", R"({"presets": [{"name": "a", "lightBudget": "many"}]})", "'lightBudget'"}),
+    ::testing::Values(
+        BadPreset{"NoList", R"({"levels": []})", "'presets'"},
+        BadPreset{"EmptyList", R"({"presets": []})", "'presets'"},
+        BadPreset{"NoName", R"({"presets": [{"msaa": 1}]})", "presets[0]: field 'name'"},
+        BadPreset{"OddShadowMap", R"({"presets": [{"name": "a"}, {"name": "b", "shadowResolution": 1000}]})",
+                  "presets[1]: field 'shadowResolution'"},
+        BadPreset{"NegativeDistance", R"({"presets": [{"name": "a", "shadowDistance": -1}]})",
+                  "'shadowDistance'"},
+        BadPreset{"TooManyLights", R"({"presets": [{"name": "a", "lightBudget": 65}]})", "'lightBudget'"},
+        BadPreset{"ZeroBias", R"({"presets": [{"name": "a", "lodBias": 0}]})", "'lodBias'"},
+        BadPreset{"ThreeSamples", R"({"presets": [{"name": "a", "msaa": 3}]})", "'msaa'"},
+        BadPreset{"TextForNumber", R"({"presets": [{"name": "a", "lightBudget": "many"}]})",
+                  "'lightBudget'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QualityPresets, AbsentFieldsTakeTheirDefaults) {
-    const auto presets = QualitySettings::Parse(nlohmann::json::parse(R"({"presets": [{"name": "Plain"}]})"), "p.json");
+    const auto presets =
+        QualitySettings::Parse(nlohmann::json::parse(R"({"presets": [{"name": "Plain"}]})"), "p.json");
     ASSERT_EQ(presets.size(), 1u);
     EXPECT_EQ(presets[0].shadowResolution, 0);
     EXPECT_EQ(presets[0].msaa, 1);
@@ -74,10 +80,11 @@ struct VariantCase {
 };
 
 TEST(ShaderVariants, TheDetailLimitPicksTheRichestVariantItReaches) {
-    const VariantCase cases[] = {{1000, ShaderVariant::SoftestShadows, 16}, {900, ShaderVariant::SoftestShadows, 16},
-                                 {899, ShaderVariant::SoftShadows, 4},      {800, ShaderVariant::SoftShadows, 4},
-                                 {700, ShaderVariant::HardShadows, 1},      {600, ShaderVariant::VertexLit, 0},
-                                 {-5, ShaderVariant::VertexLit, 0}};
+    const VariantCase cases[] = {
+        {1000, ShaderVariant::SoftestShadows, 16}, {900, ShaderVariant::SoftestShadows, 16},
+        {899, ShaderVariant::SoftShadows, 4},      {800, ShaderVariant::SoftShadows, 4},
+        {700, ShaderVariant::HardShadows, 1},      {600, ShaderVariant::VertexLit, 0},
+        {-5, ShaderVariant::VertexLit, 0}};
     for (const VariantCase& c : cases) {
         SCOPED_TRACE(c.shaderLod);
         EXPECT_EQ(VariantForShaderLOD(c.shaderLod).variant, c.variant);
@@ -112,7 +119,8 @@ TEST_F(RenderTest, MultisamplingSmoothsEdgesOnlyWhenThePresetAsksForIt) {
     auto partial = [&] {
         int n = 0;
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) n += At(x, y).r > 20 && At(x, y).r < 235;
+            for (int x = 0; x < kWidth; ++x)
+                n += At(x, y).r > 20 && At(x, y).r < 235;
         return n;
     };
     QualitySettings::SetQualityLevel(9);
@@ -130,7 +138,8 @@ TEST_F(RenderTest, TheFrameReportsTheQualityItDrewWith) {
     MakeCamera();
     MakeBox({0, 0, 5}, Color::White(), "Lit");
     MakeSun(Math::Normalized(Vector3(0.3f, -1, 0.5f)));
-    for (int i = 0; i < 40; ++i) MakeLight(LightType::Point, {static_cast<float>(i % 8) - 4, 0, 4.f + i / 8}, 2.f);
+    for (int i = 0; i < 40; ++i)
+        MakeLight(LightType::Point, {static_cast<float>(i % 8) - 4, 0, 4.f + i / 8}, 2.f);
     for (int level : {0, 3, 6, 7, 8, 9}) {
         QualitySettings::SetQualityLevel(level);
         const QualityPreset& q = QualitySettings::Current();
