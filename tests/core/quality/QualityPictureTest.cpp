@@ -91,9 +91,9 @@ TEST_F(QualityPicture, EachLevelChangesTheFramesShadowsLightsAntiAliasingAndShad
     };
     const Level levels[] = {
         {QualityLvls::Low, 0, 0.f, 4, 1, Engine::ShaderVariant::VertexLit, false},
-        {QualityLvls::Mid, 1024, 30.f, 8, 1, Engine::ShaderVariant::HardShadows, true},
-        {QualityLvls::High, 2048, 50.f, 16, 2, Engine::ShaderVariant::SoftShadows, true},
-        {QualityLvls::Ultra, 4096, 80.f, 32, 4, Engine::ShaderVariant::SoftestShadows, true},
+        {QualityLvls::Mid, 512, 30.f, 8, 1, Engine::ShaderVariant::HardShadows, true},
+        {QualityLvls::High, 1024, 50.f, 16, 2, Engine::ShaderVariant::SoftShadows, true},
+        {QualityLvls::Ultra, 2048, 80.f, 32, 4, Engine::ShaderVariant::SoftestShadows, true},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE(static_cast<int>(l.level));
