@@ -49,6 +49,10 @@ std::vector<QualityPreset> QualitySettings::Parse(const nlohmann::json& doc, con
             field = "shadowDistance";
             q.shadowDistance = Read(p, "shadowDistance", q.shadowDistance);
             if (!(q.shadowDistance >= 0.f)) throw std::invalid_argument("expected a distance of 0 or more");
+            field = "shadowCascades";
+            q.shadowCascades = Read(p, "shadowCascades", q.shadowCascades);
+            if (q.shadowCascades < 1 || q.shadowCascades > kMaxShadowCascades)
+                throw std::invalid_argument("expected 1 to " + std::to_string(kMaxShadowCascades));
             field = "lightBudget";
             q.lightBudget = Read(p, "lightBudget", q.lightBudget);
             if (q.lightBudget < 0 || q.lightBudget > kMaxLightBudget)

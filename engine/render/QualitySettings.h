@@ -11,8 +11,9 @@ namespace Engine {
 
 struct QualityPreset {
     std::string name;
-    int shadowResolution = 0;   // texels per side of the sun's shadow map; 0: no shadows
+    int shadowResolution = 0;   // texels per side of each of the sun's shadow maps; 0: no shadows
     float shadowDistance = 0.f; // metres from the camera that shadows reach
+    int shadowCascades = 1;     // 2: a sharper map for the first fifth of the distance, one for the rest
     int lightBudget = 8;        // point and spot lights lit per frame
     float lodBias = 1.f;        // scales the screen size level-of-detail groups see
     int msaa = 1;               // samples per pixel for cameras drawing to the screen (1: none)
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kPresetsAsset = "quality/presets.json";
     static constexpr int kDefaultShaderLOD = 900;
     static constexpr int kMaxLightBudget = 64;
+    static constexpr int kMaxShadowCascades = 2;
 
     // Read from kPresetsAsset on first use; a broken file is logged (file and field) and leaves one
     // preset of defaults so the game still draws.

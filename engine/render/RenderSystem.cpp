@@ -31,6 +31,8 @@ constexpr float kCasterSlopeBias = 1.5f;
 constexpr float kCasterConstantBias = 2.f;
 // Shadows fade out over the last part of their distance instead of ending in a line.
 constexpr float kShadowFadeStart = 0.85f;
+// With two cascades the sharp one covers this share of the shadow distance.
+constexpr float kNearCascadeShare = 0.2f;
 
 bool LayerVisible(const Camera& camera, const Renderer& r) {
     return (camera.cullingMask >> r.gameObject().layer()) & 1u;
@@ -378,29 +380,14 @@ bool RenderSystem::RenderShadowMap(Camera& camera, const QualityPreset& quality,
     if (!s || !s->shadows || s->shadowStrength <= 0.f || InfoOf(program.variant()).shadowTaps == 0 ||
         quality.shadowResolution <= 0 || quality.shadowDistance <= 0.f)
         return false;
+    const int cascades = std::clamp(quality.shadowCascades, 1, QualitySettings::kMaxShadowCascades);
     const ShadowCasterProgram& caster = ShadowCasterProgram::Get();
-    if (!caster.ok() || !shadowMap_.Ensure(quality.shadowResolution)) return false;
+    if (!caster.ok() || !shadowMap_.Ensure(quality.shadowResolution, cascades)) return false;
 
-    shadowView_ = ShadowView::Fit(camera, s->direction(), quality.shadowDistance, quality.shadowResolution);
-    casters_.clear();
-    for (Renderer* r : renderers_) {
-        if (!r->castShadows || !r->lodVisible() || !LayerVisible(camera, *r)) continue;
-        Mesh* mesh = r->drawMesh();
-        if (!mesh || mesh->indexCount() == 0) continue;
-        const Material& m = r->drawMaterial();
-        if (m.transparent()) continue;
-        if (!shadowView_.Admit(r->bounds())) continue;
-        casters_.push_back(Item{0, &m, r, mesh, 0.f});
-    }
-    std::sort(casters_.begin(), casters_.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
-    casterInstances_.clear();
-    for (const Item& it : casters_)
-        casterInstances_.push_back(it.renderer->transform().localToWorldMatrix());
-
+    shadowCascades_ = cascades;
+    shadowSplit_ = cascades > 1 ? quality.shadowDistance * kNearCascadeShare : quality.shadowDistance;
     shadowMap_.BeginPass();
     caster.Use();
-    const Matrix4 lightViewProj = shadowView_.viewProjection();
-    glUniformMatrix4fv(caster.lightViewProj, 1, GL_FALSE, &lightViewProj[0][0]);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // Open meshes (planes, quads) cast from either side.
@@ -408,35 +395,61 @@ bool RenderSystem::RenderShadowMap(Camera& camera, const QualityPreset& quality,
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kCasterSlopeBias, kCasterConstantBias);
-    glBindBuffer(GL_ARRAY_BUFFER, casterBuffer_.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(casterInstances_.size() * sizeof(Matrix4)),
-                 casterInstances_.data(), GL_STREAM_DRAW);
-    for (size_t i = 0; i < casters_.size();) {
-        size_t j = i + 1;
-        while (j < casters_.size() && casters_[j].mesh == casters_[i].mesh)
-            ++j;
-        Mesh& mesh = *casters_[i].mesh;
-        mesh.Bind();
-        glBindBuffer(GL_ARRAY_BUFFER, casterBuffer_.get());
-        for (GLuint c = 0; c < 4; ++c) {
-            const GLuint slot = VertexSlot::Model + c;
-            glEnableVertexAttribArray(slot);
-            const size_t offset = i * sizeof(Matrix4) + c * sizeof(Vector4);
-            glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                  reinterpret_cast<const void*>(offset));
-            glVertexAttribDivisor(slot, 1);
+    for (int c = 0; c < cascades; ++c) {
+        ShadowView& view = shadowViews_[c];
+        const float from = c == 0 ? camera.nearClipPlane : shadowSplit_;
+        const float to = c == cascades - 1 ? quality.shadowDistance : shadowSplit_;
+        view = ShadowView::Fit(camera, s->direction(), from, to, quality.shadowResolution);
+        casters_.clear();
+        for (Renderer* r : renderers_) {
+            if (!r->castShadows || !r->lodVisible() || !LayerVisible(camera, *r)) continue;
+            Mesh* mesh = r->drawMesh();
+            if (!mesh || mesh->indexCount() == 0) continue;
+            const Material& m = r->drawMaterial();
+            if (m.transparent()) continue;
+            if (!view.Admit(r->bounds())) continue;
+            casters_.push_back(Item{0, &m, r, mesh, 0.f});
         }
-        glDisableVertexAttribArray(kInstanceParamsSlot);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(j - i));
-        ++stats_.shadowDrawCalls;
-        i = j;
+        std::sort(casters_.begin(), casters_.end(),
+                  [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+        casterInstances_.clear();
+        for (const Item& it : casters_)
+            casterInstances_.push_back(it.renderer->transform().localToWorldMatrix());
+
+        shadowMap_.BeginCascade(c);
+        const Matrix4 lightViewProj = view.viewProjection();
+        glUniformMatrix4fv(caster.lightViewProj, 1, GL_FALSE, &lightViewProj[0][0]);
+        glBindBuffer(GL_ARRAY_BUFFER, casterBuffer_.get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(casterInstances_.size() * sizeof(Matrix4)),
+                     casterInstances_.data(), GL_STREAM_DRAW);
+        for (size_t i = 0; i < casters_.size();) {
+            size_t j = i + 1;
+            while (j < casters_.size() && casters_[j].mesh == casters_[i].mesh)
+                ++j;
+            Mesh& mesh = *casters_[i].mesh;
+            mesh.Bind();
+            glBindBuffer(GL_ARRAY_BUFFER, casterBuffer_.get());
+            for (GLuint col = 0; col < 4; ++col) {
+                const GLuint slot = VertexSlot::Model + col;
+                glEnableVertexAttribArray(slot);
+                const size_t offset = i * sizeof(Matrix4) + col * sizeof(Vector4);
+                glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                                      reinterpret_cast<const void*>(offset));
+                glVertexAttribDivisor(slot, 1);
+            }
+            glDisableVertexAttribArray(kInstanceParamsSlot);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(j - i));
+            ++stats_.shadowDrawCalls;
+            i = j;
+        }
+        stats_.shadowCasters += static_cast<int>(casters_.size());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    stats_.shadowCasters += static_cast<int>(casters_.size());
     stats_.shadowMapSize = quality.shadowResolution;
     stats_.shadowDistance = quality.shadowDistance;
+    stats_.shadowCascades = cascades;
     return true;
 }
 
@@ -472,11 +485,18 @@ void RenderSystem::SetCameraUniforms(Camera& camera, const SceneProgram& p, bool
         return;
     }
     shadowMap_.BindTexture(kShadowTextureUnit);
-    const Matrix4 shadowMatrix = shadowView_.viewProjection();
-    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
-    const float depthRange = std::max(shadowView_.farZ - shadowView_.nearZ, 1e-3f);
-    glUniform4f(p.shadowParams, 1.f / static_cast<float>(shadowView_.resolution),
-                shadowView_.texelSize() * kNormalOffsetTexels, kDepthBiasMetres / depthRange,
+    Matrix4 matrices[2];
+    Vector4 bias[2];
+    for (int c = 0; c < 2; ++c) {
+        const ShadowView& view = shadowViews_[std::min(c, shadowCascades_ - 1)];
+        matrices[c] = view.viewProjection();
+        const float depthRange = std::max(view.farZ - view.nearZ, 1e-3f);
+        bias[c] = Vector4(view.texelSize() * kNormalOffsetTexels, kDepthBiasMetres / depthRange, 0.f, 0.f);
+    }
+    glUniformMatrix4fv(p.shadowMatrix, 2, GL_FALSE, &matrices[0][0][0]);
+    glUniform4fv(p.shadowBias, 2, &bias[0][0]);
+    glUniform4f(p.shadowParams, 1.f / static_cast<float>(shadowMap_.resolution()),
+                static_cast<float>(shadowCascades_), shadowSplit_,
                 std::clamp(sunLight->shadowStrength, 0.f, 1.f));
     const float fadeStart = shadowDistance * kShadowFadeStart;
     glUniform2f(p.shadowFade, fadeStart, 1.f / std::max(shadowDistance - fadeStart, 1e-3f));

@@ -38,9 +38,10 @@ struct RenderStats {
     int renderersDrawn = 0;
     int culled = 0;
     int cameras = 0;
-    int shadowMapSize = 0; // texels per side of the sun's shadow map; 0 when no shadow was drawn
+    int shadowMapSize = 0; // texels per side of each of the sun's shadow maps; 0 when no shadow was drawn
     float shadowDistance = 0.f;
-    int shadowCasters = 0;
+    int shadowCascades = 0;
+    int shadowCasters = 0; // summed over the cascades
     int shadowDrawCalls = 0;
     int lightBudget = 0;
     int lightsInView = 0;     // point and spot lights reaching into a view
@@ -138,7 +139,9 @@ private:
     Vector3 tiles_{0.f}; // the viewport's origin and tiles across, for the shader
     LightBlock lightBlock_;
     ShadowMap shadowMap_;
-    ShadowView shadowView_;
+    ShadowView shadowViews_[2];
+    int shadowCascades_ = 0;
+    float shadowSplit_ = 0.f; // camera distance where the second cascade takes over
     SkyRenderer sky_;
     DebugLineRenderer debugLines_;
     MultisampleTarget multisample_;

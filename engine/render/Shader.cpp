@@ -121,30 +121,43 @@ vec3 TiledLights(vec3 world, vec3 n) {
 #endif
 
 #if SHADOW_TAPS > 0
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix; // world to the shadow map's clip space
-uniform vec4 uShadowParams; // x texel size, y normal offset (m), z depth bias, w strength (0: no map this frame)
-uniform vec2 uShadowFade;   // camera distance where shadows begin to fade out, and one over the fade's length
+uniform sampler2DShadow uShadowMap; // the cascades' maps side by side
+uniform mat4 uShadowMatrix[2];      // world to each cascade's clip space
+uniform vec4 uShadowParams;         // x texel size in a map, y cascades, z where the second begins (m), w strength
+uniform vec4 uShadowBias[2];        // per cascade: x normal offset (m), y depth bias
+uniform vec2 uShadowFade;           // camera distance where shadows begin to fade out, and one over the fade's length
 
 float SunShadow(vec3 world, vec3 n) {
     if (uShadowParams.w <= 0.0 || vInstance.x < 0.5) return 1.0;
-    vec3 s = (uShadowMatrix * vec4(world + n * uShadowParams.y, 1.0)).xyz * 0.5 + 0.5;
+    float dist = distance(world, uCameraPos);
+    int c = uShadowParams.y > 1.5 && dist >= uShadowParams.z ? 1 : 0;
+    vec3 s = (uShadowMatrix[c] * vec4(world + n * uShadowBias[c].x, 1.0)).xyz * 0.5 + 0.5;
     if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    s.z -= uShadowParams.z;
+    s.z -= uShadowBias[c].y;
     float t = uShadowParams.x;
+    float across = 1.0 / uShadowParams.y;
+    // Taps stay inside this cascade's own map.
+    vec2 lo = vec2(2.0 * t), hi = vec2(1.0 - 2.0 * t);
     float lit = 0.0;
 #if SHADOW_TAPS == 1
-    lit = texture(uShadowMap, s);
+    vec2 uv = clamp(s.xy, lo, hi);
+    lit = texture(uShadowMap, vec3((uv.x + float(c)) * across, uv.y, s.z));
 #elif SHADOW_TAPS == 4
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x) lit += texture(uShadowMap, vec3(s.xy + (vec2(x, y) - 0.5) * t, s.z));
+        for (int x = 0; x < 2; ++x) {
+            vec2 uv = clamp(s.xy + (vec2(x, y) - 0.5) * t, lo, hi);
+            lit += texture(uShadowMap, vec3((uv.x + float(c)) * across, uv.y, s.z));
+        }
     lit *= 0.25;
 #else
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) lit += texture(uShadowMap, vec3(s.xy + (vec2(x, y) - 1.5) * t, s.z));
+        for (int x = 0; x < 4; ++x) {
+            vec2 uv = clamp(s.xy + (vec2(x, y) - 1.5) * t, lo, hi);
+            lit += texture(uShadowMap, vec3((uv.x + float(c)) * across, uv.y, s.z));
+        }
     lit *= 1.0 / 16.0;
 #endif
-    float away = clamp((distance(world, uCameraPos) - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
+    float away = clamp((dist - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
     return mix(mix(1.0, lit, uShadowParams.w), 1.0, away);
 }
 #endif
@@ -280,6 +293,7 @@ void SceneProgram::Build(ShaderVariant variant) {
     shadowMap = glGetUniformLocation(p, "uShadowMap");
     shadowMatrix = glGetUniformLocation(p, "uShadowMatrix");
     shadowParams = glGetUniformLocation(p, "uShadowParams");
+    shadowBias = glGetUniformLocation(p, "uShadowBias");
     shadowFade = glGetUniformLocation(p, "uShadowFade");
     lightTiles = glGetUniformLocation(p, "uLightTiles");
     tiles = glGetUniformLocation(p, "uTiles");

@@ -46,7 +46,8 @@ public:
 
     GLint viewProj = -1, color = -1, texST = -1, tex = -1, lit = -1, ambient = -1, lightDir = -1,
           lightColor = -1, cameraPos = -1, fogMode = -1, fogColor = -1, fogParams = -1, emission = -1,
-          shadowMap = -1, shadowMatrix = -1, shadowParams = -1, shadowFade = -1, lightTiles = -1, tiles = -1;
+          shadowMap = -1, shadowMatrix = -1, shadowParams = -1, shadowBias = -1, shadowFade = -1,
+          lightTiles = -1, tiles = -1;
 
 private:
     void Build(ShaderVariant variant);

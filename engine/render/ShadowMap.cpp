@@ -29,13 +29,13 @@ Matrix4 LightView(const Vector3& lightDirection) {
 
 } // namespace
 
-ShadowView ShadowView::Fit(const Camera& camera, const Vector3& lightDirection, float distance,
+ShadowView ShadowView::Fit(const Camera& camera, const Vector3& lightDirection, float from, float to,
                            int resolution) {
     ShadowView s;
     s.resolution = resolution;
     s.view = LightView(lightDirection);
-    const float n = camera.nearClipPlane;
-    const float f = std::max(n + 0.01f, std::min(distance, camera.farClipPlane));
+    const float n = std::clamp(from, camera.nearClipPlane, camera.farClipPlane);
+    const float f = std::max(n + 0.01f, std::min(to, camera.farClipPlane));
     float along = 0.f;
     if (camera.orthographic) {
         const float h = camera.orthographicSize, w = h * camera.aspect();
@@ -90,17 +90,19 @@ Matrix4 ShadowView::viewProjection() const {
     return p * view;
 }
 
-bool ShadowMap::Ensure(int resolution) {
-    if (Gl::CurrentGeneration() == 0 || resolution <= 0) return false;
-    if (fbo_.valid() && resolution_ == resolution) return true;
+bool ShadowMap::Ensure(int resolution, int cascades) {
+    if (Gl::CurrentGeneration() == 0 || resolution <= 0 || cascades <= 0) return false;
+    if (fbo_.valid() && resolution_ == resolution && cascades_ == cascades) return true;
     // A size the GPU refused once is not tried again every frame.
-    if (failedResolution_ == resolution && failedGeneration_ == Gl::CurrentGeneration()) return false;
+    if (failedResolution_ == resolution * cascades && failedGeneration_ == Gl::CurrentGeneration())
+        return false;
     fbo_ = Gl::MakeFramebuffer();
     depth_ = Gl::MakeTexture();
     resolution_ = resolution;
+    cascades_ = cascades;
     glBindTexture(GL_TEXTURE_2D, depth_.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution * cascades, resolution, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Compared in the sampler: one lookup gives four filtered depth tests.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -118,12 +120,13 @@ bool ShadowMap::Ensure(int resolution) {
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        Log::Error("shadow map of " + std::to_string(resolution) + " texels is not supported; no shadows",
+        Log::Error("shadow map of " + std::to_string(resolution * cascades) + " by " +
+                       std::to_string(resolution) + " texels is not supported; no shadows",
                    "Render");
         fbo_.reset();
         depth_.reset();
-        resolution_ = 0;
-        failedResolution_ = resolution;
+        resolution_ = cascades_ = 0;
+        failedResolution_ = resolution * cascades;
         failedGeneration_ = Gl::CurrentGeneration();
         return false;
     }
@@ -132,10 +135,13 @@ bool ShadowMap::Ensure(int resolution) {
 
 void ShadowMap::BeginPass() {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_.get());
-    glViewport(0, 0, resolution_, resolution_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::BeginCascade(int cascade) const {
+    glViewport(cascade * resolution_, 0, resolution_, resolution_);
 }
 
 void ShadowMap::BindTexture(int unit) const {

@@ -1,7 +1,9 @@
 #pragma once
-// The sun's shadow map: one map fitted to the part of a camera's view that shadows reach (a sphere
-// around that slice of the frustum, so the map keeps its size while the camera turns, moved in whole
-// texels so shadow edges do not crawl), deep enough towards the sun to hold every caster in front of it.
+// The sun's shadow maps: each fitted to a slice of a camera's view that shadows reach (a sphere around
+// that slice of the frustum, so the map keeps its size while the camera turns, moved in whole texels so
+// shadow edges do not crawl), deep enough towards the sun to hold every caster in front of it. With two
+// cascades the first slice is short and sharp and the second reaches the rest of the distance; both live
+// side by side in one depth texture.
 #include <cstdint>
 
 #include "engine/math/Math.h"
@@ -19,8 +21,8 @@ struct ShadowView {
     float farZ = 0.f;
     int resolution = 0;
 
-    // The slice of `camera`'s view from its near plane to `distance` (or its far plane when nearer).
-    static ShadowView Fit(const Camera& camera, const Vector3& lightDirection, float distance,
+    // The slice of `camera`'s view from `from` to `to` metres along it (within its clip planes).
+    static ShadowView Fit(const Camera& camera, const Vector3& lightDirection, float from, float to,
                           int resolution);
     // Whether a caster's world bounds can throw shadow into the map; reaches the map back to it when so.
     bool Admit(const Bounds& casterBounds);
@@ -30,17 +32,22 @@ struct ShadowView {
 
 class ShadowMap {
 public:
-    // Makes (or remakes at a new size) the depth texture and its framebuffer; false without a context.
-    bool Ensure(int resolution);
-    // Binds the map as the render target, cleared, with the viewport over it.
+    // Makes (or remakes at a new size) the depth texture, `cascades` maps wide, and its framebuffer;
+    // false without a context.
+    bool Ensure(int resolution, int cascades);
+    // Binds the texture as the render target, cleared.
     void BeginPass();
+    // The viewport over one cascade's map.
+    void BeginCascade(int cascade) const;
     void BindTexture(int unit) const;
     int resolution() const { return resolution_; }
+    int cascades() const { return cascades_; }
 
 private:
     Gl::Framebuffer fbo_;
     Gl::Texture depth_;
     int resolution_ = 0;
+    int cascades_ = 0;
     int failedResolution_ = 0;
     uint32_t failedGeneration_ = 0;
 };

@@ -85,15 +85,16 @@ TEST_F(QualityPicture, EachLevelChangesTheFramesShadowsLightsAntiAliasingAndShad
         QualityLvls level;
         int shadowMap;
         float shadowDistance;
+        int cascades;
         int lights, msaa;
         Engine::ShaderVariant variant;
         bool shadowOnTheGround;
     };
     const Level levels[] = {
-        {QualityLvls::Low, 0, 0.f, 4, 1, Engine::ShaderVariant::VertexLit, false},
-        {QualityLvls::Mid, 512, 30.f, 8, 1, Engine::ShaderVariant::HardShadows, true},
-        {QualityLvls::High, 1024, 50.f, 16, 2, Engine::ShaderVariant::SoftShadows, true},
-        {QualityLvls::Ultra, 2048, 80.f, 32, 4, Engine::ShaderVariant::SoftestShadows, true},
+        {QualityLvls::Low, 0, 0.f, 0, 4, 1, Engine::ShaderVariant::VertexLit, false},
+        {QualityLvls::Mid, 512, 30.f, 1, 8, 1, Engine::ShaderVariant::HardShadows, true},
+        {QualityLvls::High, 1024, 50.f, 2, 16, 2, Engine::ShaderVariant::SoftShadows, true},
+        {QualityLvls::Ultra, 2048, 80.f, 2, 32, 4, Engine::ShaderVariant::SoftestShadows, true},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE(static_cast<int>(l.level));
@@ -101,6 +102,7 @@ TEST_F(QualityPicture, EachLevelChangesTheFramesShadowsLightsAntiAliasingAndShad
         Frame();
         EXPECT_EQ(stats().shadowMapSize, l.shadowMap);
         EXPECT_FLOAT_EQ(stats().shadowDistance, l.shadowDistance);
+        EXPECT_EQ(stats().shadowCascades, l.cascades);
         EXPECT_EQ(stats().lightBudget, l.lights);
         EXPECT_EQ(stats().lightsUsed, l.lights);
         EXPECT_EQ(stats().msaaSamples, l.msaa);

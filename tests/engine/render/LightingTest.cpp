@@ -73,13 +73,28 @@ INSTANTIATE_TEST_SUITE_P(Flags, ShadowCases,
                                            ShadowCase{"NoStrength", true, true, true, 0.f, kLit}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LightingTest, TheShadowFallsAsWellInTheSharpNearCascadeAsInTheFarOne) {
+    ShadowScene();
+    ASSERT_EQ(QualitySettings::Current().shadowCascades, 2);
+    // The near cascade reaches a fifth of the shadow distance (16 m at the top level).
+    for (float height : {12.f, 40.f}) {
+        SCOPED_TRACE(height);
+        camera->transform().SetPosition({0, height, 0});
+        Frame();
+        EXPECT_EQ(stats().shadowCascades, 2);
+        EXPECT_NEAR(Seen({1.f, 0, 0}).r, kShade, 8) << Seen({1.f, 0, 0});
+        EXPECT_NEAR(Seen({-1.5f, 0, 0}).r, kLit, 8);
+        EXPECT_NEAR(Seen({3.f, 0, 0}).r, kLit, 8);
+    }
+}
+
 TEST_F(LightingTest, ABoxLyingOutsideTheViewStillCastsIntoIt) {
     ShadowScene();
     // Tall and off to the sunny side, beyond the picture's edge.
     box->transform().SetPosition({-10, 5, 0});
     box->transform().SetLocalScale({1, 10, 1});
     Frame();
-    EXPECT_EQ(stats().shadowCasters, 2);
+    EXPECT_EQ(stats().shadowCasters, 2 * stats().shadowCascades) << "the ground and the box, in each cascade";
     // Its shadow reaches from x -9.5 to 0.5.
     EXPECT_NEAR(Seen({-5.f, 0, 0}).r, kShade, 8) << Seen({-5.f, 0, 0});
     EXPECT_NEAR(Seen({2.f, 0, 0}).r, kLit, 8);

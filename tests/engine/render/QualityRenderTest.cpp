@@ -147,6 +147,7 @@ TEST_F(RenderTest, TheFrameReportsTheQualityItDrewWith) {
         Frame();
         EXPECT_EQ(stats().shadowMapSize, q.shadowResolution);
         EXPECT_FLOAT_EQ(stats().shadowDistance, q.shadowResolution > 0 ? q.shadowDistance : 0.f);
+        EXPECT_EQ(stats().shadowCascades, q.shadowResolution > 0 ? q.shadowCascades : 0);
         EXPECT_EQ(stats().lightBudget, q.lightBudget);
         EXPECT_EQ(stats().lightsInView, 40);
         EXPECT_EQ(stats().lightsUsed, std::min(40, q.lightBudget));
