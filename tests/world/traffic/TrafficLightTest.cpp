@@ -127,7 +127,10 @@ TEST_P(LateLights, ALightEnabledLateJoinsTheScheduleWithWhatIsLeftOfItsColour) {
         EXPECT_EQ(light->currentColor(), colour) << "at " << t;
     }
 }
-INSTANTIATE_TEST_SUITE_P(JoiningAt, LateLights, ::testing::ValuesIn(kLate));
+INSTANTIATE_TEST_SUITE_P(JoiningAt, LateLights, ::testing::ValuesIn(kLate),
+                         [](const ::testing::TestParamInfo<LateCase>& info) {
+                             return std::to_string(static_cast<int>(info.param.enabledAt)) + "s";
+                         });
 
 TEST_F(Lights, ADisabledLightHoldsItsColourAndResynchronisesWhenEnabledAgain) {
     TrafficLight* light = MakeLight(true);
