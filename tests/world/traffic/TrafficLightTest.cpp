@@ -2,6 +2,7 @@
 // late, and the blocking boxes that exist for drivers only while their colours show.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ const LateCase kLate[] = {
     // Joined in the first half of green, the end of the entries repeats only what was left: 3 more.
     {20, {{22.5, Color::Green}, {25.5, Color::Green}, {26.5, Color::Yellow}, {29.5, Color::Red}}},
 };
+
+void PrintTo(const LateCase& c, std::ostream* os) {
+    *os << "enabled at " << c.enabledAt << " s";
+}
 
 class LateLights : public Lights, public ::testing::WithParamInterface<LateCase> {};
 
