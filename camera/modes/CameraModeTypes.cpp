@@ -6,6 +6,7 @@
 #include "camera/modes/ThirdPersonCameraModeBIG.h"
 #include "camera/modes/TransparencyManager.h"
 #include "camera/modes/TransparentCollision.h"
+#include "camera/utils/CameraDebugDrawing.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterCameraModeTypes() {
     Engine::ComponentType::Register<TransparencyManager>();
     Engine::ComponentType::Register<IgnoreCollision>();
     Engine::ComponentType::Register<TransparentCollision>();
+    Engine::ComponentType::Register<CameraDebugDrawing>();
 }
 
 } // namespace Game

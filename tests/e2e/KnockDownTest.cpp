@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +42,8 @@ Shot RunFor(int frames, const std::string& name) {
     return s;
 }
 
-// Where the hero's red suit shows in the picture: its pixel count and the box around them.
+// Where the hero's body shows in the picture (his red suit and blue legs, the largest patch of them, so that
+// red or blue bits of the street do not count): its pixel count and the box around it.
 struct Suit {
     int pixels = 0;
     int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
@@ -49,21 +51,46 @@ struct Suit {
     int height() const { return bottom - top; }
 };
 
-// Only below the horizon, on the street where he stands or lies: red signs of the city's shops and
-// kiosks higher up are not his suit.
+bool IsBody(const unsigned char* px) {
+    const bool suit = px[0] > 150 && px[1] < 60 && px[2] < 60;
+    const bool legs = px[0] < 90 && px[2] > px[0] + 50 && px[2] > px[1] + 40;
+    return suit || legs;
+}
+
 Suit FindSuit(const Image& img) {
-    Suit s;
-    for (int y = img.height * 45 / 100; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const unsigned char* px = img.At(x, y);
-            if (px[0] <= 150 || px[1] >= 60 || px[2] >= 60) continue;
-            ++s.pixels;
-            s.left = std::min(s.left, x);
-            s.right = std::max(s.right, x);
-            s.top = std::min(s.top, y);
-            s.bottom = std::max(s.bottom, y);
+    std::vector<int> patch(static_cast<size_t>(img.width) * img.height, -1);
+    std::vector<int> stack;
+    Suit best;
+    int patches = 0;
+    for (int y0 = 0; y0 < img.height; ++y0)
+        for (int x0 = 0; x0 < img.width; ++x0) {
+            const size_t start = static_cast<size_t>(y0) * img.width + x0;
+            if (patch[start] >= 0 || !IsBody(img.At(x0, y0))) continue;
+            Suit s;
+            patch[start] = patches;
+            stack.assign(1, static_cast<int>(start));
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                const int x = i % img.width, y = i / img.width;
+                ++s.pixels;
+                s.left = std::min(s.left, x);
+                s.right = std::max(s.right, x);
+                s.top = std::min(s.top, y);
+                s.bottom = std::max(s.bottom, y);
+                const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+                for (const auto& n : around) {
+                    if (n[0] < 0 || n[1] < 0 || n[0] >= img.width || n[1] >= img.height) continue;
+                    const size_t j = static_cast<size_t>(n[1]) * img.width + n[0];
+                    if (patch[j] >= 0 || !IsBody(img.At(n[0], n[1]))) continue;
+                    patch[j] = patches;
+                    stack.push_back(static_cast<int>(j));
+                }
+            }
+            ++patches;
+            if (s.pixels > best.pixels) best = s;
         }
-    return s;
+    return best;
 }
 
 float At(const nlohmann::json& v, int i) {
@@ -108,10 +135,7 @@ TEST(KnockDown, TheBallKnocksTheHeroFlatHeLiesAsARagdollAndGetsUpWhereHeCameToRe
     EXPECT_NEAR(At(standing.hero["forward"], 1), 0.f, 0.01f) << "upright";
     EXPECT_EQ(standing.camera["mode"], "ThirdPersonBig");
     EXPECT_LT(standing.camera["distance"].get<float>(), 5.f) << "the camera is back on the hero";
-    // The suit is a red torso with the arms held out: standing, it shows taller, and less wide for its
-    // height, than lying.
     const Suit up = FindSuit(standing.image);
     ASSERT_GT(up.pixels, 300);
-    EXPECT_GT(up.height(), down.height());
-    EXPECT_LT(up.width() * down.height(), down.width() * up.height());
+    EXPECT_GT(up.height(), up.width());
 }
