@@ -115,8 +115,9 @@ TEST(HeroDeath, AFatalFallBlacksTheScreenAndTheHeroStandsAtTheHospitalPoorerByTh
     std::filesystem::remove_all(later);
 }
 
-// Swimming wears his stamina down within two seconds in this trial, then he drowns; of the lake's two
-// ports the east one is nearer to where he goes under.
+// Swimming wears his stamina down within two seconds in this trial, then he drowns; of the city's four
+// ports round the lake the west one is nearest to where he goes under, not the south one he set out
+// from.
 TEST(HeroDeath, DrowningInTheLakeRespawnsFreeAtTheNearestPort) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-drown");
     const Played run = Play("DrownTrial", "walk-into-lake.json", 800, profile);
@@ -125,7 +126,7 @@ TEST(HeroDeath, DrowningInTheLakeRespawnsFreeAtTheNearestPort) {
     const auto& hero = run.report["hero"];
     EXPECT_EQ(hero["dead"], false);
     EXPECT_EQ(hero["swimming"], false);
-    EXPECT_LT(Distance(hero["position"], 64.f, 0.05f, -25.f), 0.5f) << "at the east port";
+    EXPECT_LT(Distance(hero["position"], 27.5f, 0.f, -25.f), 0.5f) << "at the west port";
     auto money = Stored(profile, "MoneyPlayerInfo");
     ASSERT_TRUE(money);
     EXPECT_EQ(money->To<int32_t>(), 5000) << "a respawn after drowning is free";

@@ -74,15 +74,16 @@ TEST_F(GameSceneDeath, TheDeathSequenceHasItsPanelScreenMessagesAndRespawnPoints
     EXPECT_FLOAT_EQ(dies->BlackScreenLevel, 1.f);
     EXPECT_FALSE(dies->DeadMessage.empty());
     EXPECT_FALSE(dies->DeadMessage_zh.empty());
-    EXPECT_EQ(dies->HospitalRessurectPoint.get(), Find("Respawn/Hospital"));
-    EXPECT_EQ(dies->PoliceRessurectPoint.get(), Find("Respawn/Police Station"));
-    ASSERT_EQ(dies->Ports.size(), 3u);
+    // The city lays out where the hero comes back.
+    EXPECT_EQ(dies->HospitalRessurectPoint.get(), Find("City/HospitalPoint"));
+    EXPECT_EQ(dies->PoliceRessurectPoint.get(), Find("City/PolicePoint"));
+    ASSERT_EQ(dies->Ports.size(), 4u);
     for (const auto& port : dies->Ports) EXPECT_NE(port.get(), nullptr);
     // Drowned in the lake's middle, the hero comes back at the nearest shore.
     Game::Player* hero = Game::PlayerManager::Instance()->Player.get();
     ASSERT_NE(hero, nullptr);
     hero->transform().SetPosition({45, -3, -12});
-    EXPECT_EQ(dies->NearestPort(hero->transform().position()), Find("Respawn/Port North"));
+    EXPECT_EQ(dies->NearestPort(hero->transform().position()), Find("City/Port1"));
     EXPECT_EQ(world->log.Count(Engine::LogLevel::Error), 0);
 }
 
