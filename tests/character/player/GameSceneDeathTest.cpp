@@ -2,8 +2,10 @@
 // crosshair and the event bus are all there and wired to each other.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/ProjectSettings.h"
 #include "character/factions/FactionsManager.h"
@@ -12,7 +14,11 @@
 #include "character/player/PlayerDieManager.h"
 #include "character/player/PlayerManager.h"
 #include "core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputBindings.h"
+#include "engine/input/InputState.h"
 #include "engine/scene/Layers.h"
+#include "engine/ui/UiSystem.h"
 #include "core/profile/BaseProfile.h"
 #include "core/profile/BaseProfileExecutor.h"
 #include "quests/GameEventManager.h"
@@ -123,6 +129,80 @@ TEST_F(GameSceneDeath, TheCrosshairRestsAboveTheHeroWithAutoAimOn) {
     EXPECT_EQ(targets->ShootingLayerMask & (1u << Engine::Layers::NameToLayer("Player")), 0u)
         << "the hero's own layer is no target";
     EXPECT_NE(targets->ShootingLayerMask & (1u << Engine::Layers::NameToLayer("Character")), 0u);
+}
+
+// The game scene fed the way the window feeds it: each frame's input lands after the frame began, and
+// the desktop bindings turn it into the virtual buttons.
+class GameSceneInput : public GameSceneDeath {
+protected:
+    void SetUp() override {
+        previous = Engine::Input::Current();
+        previousBindings = Engine::Input::CurrentBindings();
+        Engine::Input::SetCurrent(&input);
+        Engine::Input::SetCurrentBindings(&bindings);
+        GameSceneDeath::SetUp();
+        world->runtime().beforeFrame = [this] {
+            input.BeginFrame();
+            for (auto& feed : pending) feed(input);
+            pending.clear();
+            bindings.Apply(input, input.virtualInput(), bindingFeeder);
+        };
+        world->scene().System<Engine::UiSystem>().SetScreenSize({1280, 720});
+        world->Step();
+    }
+    void TearDown() override {
+        world->runtime().beforeFrame = nullptr;
+        GameSceneDeath::TearDown();
+        Engine::Input::SetCurrent(previous);
+        Engine::Input::SetCurrentBindings(previousBindings);
+    }
+    void Next(std::function<void(Engine::InputState&)> feed) { pending.push_back(std::move(feed)); }
+
+    Engine::InputState input;
+    Engine::InputBindings bindings = Engine::InputBindings::Load("input/bindings.json");
+    Engine::VirtualInput::Feeder bindingFeeder = input.virtualInput().NewFeeder();
+    Engine::InputState* previous = nullptr;
+    const Engine::InputBindings* previousBindings = nullptr;
+    std::vector<std::function<void(Engine::InputState&)>> pending;
+};
+
+// The switch's box sits at the top right; its middle is 1166, 624 from the bottom-left corner.
+TEST_F(GameSceneInput, TheAutoAimSwitchAnswersTheKeyTheGamepadTheMouseAndAFinger) {
+    using Feed = std::function<void(Engine::InputState&, bool press)>;
+    const Engine::Vector2 box{1166, 624};
+    const struct {
+        const char* name;
+        Feed feed;
+    } ways[] = {
+        {"key", [](Engine::InputState& s, bool press) { s.SetKey(Engine::KeyCode::F3, press); }},
+        {"gamepad", [](Engine::InputState& s, bool press) { s.SetGamepadButton(Engine::GamepadButton::Guide, press); }},
+        {"mouse",
+         [box](Engine::InputState& s, bool press) {
+             s.SetMousePosition(box);
+             s.SetMouseButton(0, press);
+         }},
+        {"finger",
+         [box](Engine::InputState& s, bool press) {
+             if (press)
+                 s.TouchDown(7, box);
+             else
+                 s.TouchUp(7, box);
+         }},
+    };
+    Game::TargetManager* targets = Game::TargetManager::Instance();
+    ASSERT_NE(targets, nullptr);
+    for (const auto& way : ways) {
+        const bool before = targets->UseAutoAim;
+        // The pointer rests over the box before anything is pressed, as a hand moves before it clicks.
+        Next([box](Engine::InputState& s) { s.SetMousePosition(box); });
+        world->Step();
+        Next([&](Engine::InputState& s) { way.feed(s, true); });
+        world->Step();
+        Next([&](Engine::InputState& s) { way.feed(s, false); });
+        world->Step(2);
+        EXPECT_NE(targets->UseAutoAim, before) << way.name;
+        EXPECT_EQ(targets->AutoAimToggle->isOn, targets->UseAutoAim) << way.name;
+    }
 }
 
 TEST_F(GameSceneDeath, TheBusTakesTheKillReports) {
