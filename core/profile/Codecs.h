@@ -176,6 +176,7 @@ public:
 template <SerialRecord T> struct Codec<T> {
     static std::string Tag() { return T::kSerialTag; }
     static void Write(const T& v, Writer& w) {
+        WriteNesting nesting(w);
         w.out += '{';
         bool first = true;
         for (const auto& f : FieldList<T>::Of().entries) {
@@ -188,9 +189,19 @@ template <SerialRecord T> struct Codec<T> {
         w.out += '}';
     }
     static void Read(T& v, const Json& j, Reader& r) {
+        ReadNesting nesting(r);
         if (!j.is_object()) throw DecodeMismatch(std::string("expected an object for ") + T::kSerialTag);
         for (const auto& f : FieldList<T>::Of().entries)
-            if (auto it = j.find(f.name); it != j.end()) f.read(v, *it, r);
+            if (auto it = j.find(f.name); it != j.end()) {
+                try {
+                    f.read(v, *it, r);
+                } catch (NestingTooDeep&) {
+                    throw; // a path hundreds of members long would say nothing more
+                } catch (DecodeMismatch& e) {
+                    e.Within(f.name);
+                    throw;
+                }
+            }
     }
     static void Copy(const T& s, T& d, CopyContext& c) {
         for (const auto& f : FieldList<T>::Of().entries)
@@ -203,6 +214,7 @@ template <SerialRecord T> struct Codec<T> {
 template <class T> struct Codec<std::vector<T>> {
     static std::string Tag() { return "list<" + Codec<T>::Tag() + ">"; }
     static void Write(const std::vector<T>& v, Writer& w) {
+        WriteNesting nesting(w);
         w.out += '[';
         for (size_t i = 0; i < v.size(); ++i) {
             if (i) w.out += ',';
@@ -212,6 +224,7 @@ template <class T> struct Codec<std::vector<T>> {
         w.out += ']';
     }
     static void Read(std::vector<T>& v, const Json& j, Reader& r) {
+        ReadNesting nesting(r);
         if (!j.is_array()) throw DecodeMismatch("expected an array");
         v.clear();
         for (const auto& e : j) {
@@ -235,6 +248,7 @@ template <class K> constexpr bool kTextKey = std::is_same_v<K, std::string> || s
 template <class K, class V> struct Codec<std::map<K, V>> {
     static std::string Tag() { return "map<" + Codec<K>::Tag() + "," + Codec<V>::Tag() + ">"; }
     static void Write(const std::map<K, V>& m, Writer& w) {
+        WriteNesting nesting(w);
         w.out += kTextKey<K> ? '{' : '[';
         bool first = true;
         for (const auto& [k, v] : m) {
@@ -254,6 +268,7 @@ template <class K, class V> struct Codec<std::map<K, V>> {
         w.out += kTextKey<K> ? '}' : ']';
     }
     static void Read(std::map<K, V>& m, const Json& j, Reader& r) {
+        ReadNesting nesting(r);
         m.clear();
         if constexpr (kTextKey<K>) {
             if (!j.is_object()) throw DecodeMismatch("expected an object");
@@ -336,6 +351,7 @@ template <class T> struct Codec<std::shared_ptr<T>> {
             w.out += "null";
             return;
         }
+        WriteNesting nesting(w);
         const TypeInfo& type = DynamicTypeOf(*p);
         const void* address = MostDerived(p).get();
         if (w.counting) {
@@ -365,22 +381,36 @@ template <class T> struct Codec<std::shared_ptr<T>> {
     static void Read(std::shared_ptr<T>& p, const Json& j, Reader& r) {
         p.reset();
         if (j.is_null()) return;
+        ReadNesting nesting(r);
         const TypeInfo& declared = TypeOf<T>();
         if (j.is_object()) {
             if (auto ref = j.find("$ref"); ref != j.end()) {
                 auto it = ref->is_string() ? r.shared.find(ref->get<std::string>()) : r.shared.end();
                 if (it != r.shared.end())
                     p = std::static_pointer_cast<T>(it->second.type->CastTo(it->second.object, &declared));
+                if (!p && r.strict) throw DecodeMismatch("a \"$ref\" to no " + declared.tag + " read before");
                 return;
             }
         }
         const TypeInfo* type = &declared;
         if (j.is_object())
             if (auto tag = j.find("$type"); tag != j.end()) {
-                type = tag->is_string() ? TypeRegistry::FindTag(tag->get<std::string>()) : nullptr;
-                if (!type || !type->IsA(&declared)) return; // only known types that fit the declared one
+                if (!tag->is_string()) {
+                    if (r.strict) throw DecodeMismatch("a \"$type\" that is not a text");
+                    return;
+                }
+                type = TypeRegistry::FindTag(tag->get<std::string>());
+                // Only known types that fit the declared one.
+                if (!type && r.strict) throw UnknownType(tag->get<std::string>());
+                if (!type || !type->IsA(&declared)) {
+                    if (r.strict) throw DecodeMismatch("a " + tag->get<std::string>() + " where a " + declared.tag + " belongs");
+                    return;
+                }
             }
-        if (!type->create) return;
+        if (!type->create) {
+            if (r.strict) throw DecodeMismatch("no " + type->tag + " can be made");
+            return;
+        }
         std::shared_ptr<void> object = type->create();
         const Json* body = &j;
         if (j.is_object()) {
@@ -497,6 +527,16 @@ template <class T> Value Value::From(T value) {
 
 std::string ScalarText(const Value& value);
 
+// Registers the composite kind a read asks for (scalars and enumerations need nothing), so that a
+// stored value that named it before anything else had can be read now.
+template <class T> void Declare() {
+    if constexpr (IsOptional<T>::value)
+        Declare<typename T::value_type>();
+    else if constexpr (!std::is_same_v<T, Value> && !std::is_arithmetic_v<T> && !std::is_enum_v<T> &&
+                       !std::is_same_v<T, std::string>)
+        TypeOf<typename SharedElement<T>::type>();
+}
+
 template <class T> T ScalarTo(const Value& value) {
     return value.Visit([](const auto& v) -> T {
         using V = std::decay_t<decltype(v)>;
@@ -527,7 +567,7 @@ template <class T> T Value::To() const {
     if constexpr (std::is_same_v<T, Value>)
         return *this;
     else if constexpr (IsOptional<T>::value) {
-        if (empty()) return std::nullopt;
+        if (holdsNothing()) return std::nullopt;
         return To<typename T::value_type>();
     } else if constexpr (std::is_same_v<T, std::string>)
         return ScalarText(*this);
@@ -537,7 +577,7 @@ template <class T> T Value::To() const {
         return ScalarTo<T>(*this);
     else {
         using U = typename SharedElement<T>::type;
-        if (empty()) return T{};
+        if (holdsNothing()) return T{};
         const ObjectValue* object = this->object();
         if (!object) throw ValueTypeError("a scalar read as a composite");
         std::shared_ptr<void> cast = object->type->CastTo(object->object, &TypeOf<U>());

@@ -17,9 +17,31 @@
 namespace Game::GlobalComponent {
 
 // Text that is JSON but does not fit the declared kind; the read gives an empty value.
-class DecodeMismatch : public std::runtime_error {
+class DecodeMismatch : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DecodeMismatch(std::string what) : what_(std::move(what)) {}
+    const char* what() const noexcept override { return what_.c_str(); }
+    // Names the member the mismatch was found in, outermost last: "Loadout: Items: expected a string".
+    void Within(std::string_view member) { what_ = std::string(member) + ": " + what_; }
+
+private:
+    std::string what_;
+};
+
+// A "$type" tag that names no registered type. Strict reads raise it; lenient ones give an empty value.
+class UnknownType : public DecodeMismatch {
+public:
+    explicit UnknownType(std::string tag) : DecodeMismatch("the unknown type \"" + tag + "\""), tag(std::move(tag)) {}
+    std::string tag;
+};
+
+// Composite values nest at most this deep in one write or read: deeper text would overflow the stack,
+// so the reader refuses it and the writer never produces it.
+inline constexpr int kMaxNesting = 256;
+
+class NestingTooDeep : public DecodeMismatch {
+public:
+    NestingTooDeep() : DecodeMismatch("values nested deeper than " + std::to_string(kMaxNesting) + " levels") {}
 };
 
 struct Writer {
@@ -30,6 +52,7 @@ struct Writer {
     std::unordered_map<const void*, int> seen;
     std::unordered_map<const void*, int> ids;
     int nextId = 1;
+    int depth = 0;
 };
 
 class TypeInfo;
@@ -40,6 +63,43 @@ struct Reader {
         std::shared_ptr<void> object;
     };
     std::unordered_map<std::string, Shared> shared;
+    int depth = 0;
+    // Strict: anything that does not make a value (an unknown tag, an unresolved "$ref", a bare array
+    // or object where a typed value belongs) raises instead of reading as empty.
+    bool strict = false;
+};
+
+// One level of nesting for as long as it lives.
+class WriteNesting {
+public:
+    explicit WriteNesting(Writer& w) : w_(w) {
+        if (++w_.depth > kMaxNesting) {
+            --w_.depth;
+            throw EncodeError("values nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        }
+    }
+    ~WriteNesting() { --w_.depth; }
+    WriteNesting(const WriteNesting&) = delete;
+    WriteNesting& operator=(const WriteNesting&) = delete;
+
+private:
+    Writer& w_;
+};
+
+class ReadNesting {
+public:
+    explicit ReadNesting(Reader& r) : r_(r) {
+        if (++r_.depth > kMaxNesting) {
+            --r_.depth;
+            throw NestingTooDeep();
+        }
+    }
+    ~ReadNesting() { --r_.depth; }
+    ReadNesting(const ReadNesting&) = delete;
+    ReadNesting& operator=(const ReadNesting&) = delete;
+
+private:
+    Reader& r_;
 };
 
 struct CopyContext {
@@ -88,6 +148,9 @@ public:
     static const TypeInfo* FindTag(std::string_view tag);
     // Keeps the first registration of a type; a tag already taken by another type is an error.
     static const TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+    // Grows with every type added: a value that named an unknown type is worth reading again only
+    // after it has changed.
+    static uint64_t Generation();
 };
 
 } // namespace Game::GlobalComponent

@@ -26,4 +26,17 @@ Value ZarvoSerializier::JSONDeserialize(std::string_view text) {
     return value;
 }
 
+Value ZarvoSerializier::JSONDeserializeStrict(std::string_view text) {
+    const Json j = ParseLenient(text);
+    Reader r;
+    r.strict = true;
+    Value value;
+    try {
+        Codec<Value>::Read(value, j, r);
+    } catch (const Json::exception& e) {
+        throw DecodeMismatch(e.what());
+    }
+    return value;
+}
+
 } // namespace Game::GlobalComponent
