@@ -1,5 +1,7 @@
 #include "core/profile/Codecs.h"
 
+#include <cmath>
+
 namespace Game::GlobalComponent {
 namespace {
 
@@ -113,7 +115,7 @@ void Codec<Value>::Write(const Value& v, Writer& w) {
             // itself (or a value held twice) reads back as one object.
             const void* address = x.object.get();
             if (w.counting) {
-                if (w.seen[address]++ == 0) x.type->write(address, w);
+                CountShared(address, w, nesting, [&] { x.type->write(address, w); });
                 return;
             }
             if (auto it = w.ids.find(address); it != w.ids.end()) {
@@ -155,6 +157,8 @@ void Codec<Value>::Read(Value& v, const Json& j, Reader& r) {
     } else if (j.is_string()) {
         v.Emplace(j.get<std::string>());
     } else if (j.is_number_float()) {
+        // The parser refuses what overflows, but say so here too: an infinity could not be written back.
+        if (!std::isfinite(j.get<double>())) throw DecodeMismatch("a number beyond the range of a double");
         v.Emplace(j.get<double>());
     } else if (j.is_number_integer()) {
         const bool fits = j.is_number_unsigned()
@@ -169,9 +173,10 @@ void Codec<Value>::Read(Value& v, const Json& j, Reader& r) {
     } else if (j.is_object()) {
         if (auto ref = j.find("$ref"); ref != j.end()) {
             auto it = ref->is_string() ? r.shared.find(ref->get<std::string>()) : r.shared.end();
-            if (it != r.shared.end())
+            if (it != r.shared.end()) {
+                nesting.Refer(it->second.height);
                 v.Emplace(ObjectValue{it->second.type, it->second.object});
-            else if (r.strict)
+            } else if (r.strict)
                 throw DecodeMismatch("a \"$ref\" to nothing read before");
             return;
         }
@@ -200,9 +205,13 @@ void Codec<Value>::Read(Value& v, const Json& j, Reader& r) {
                 v.Emplace(EnumValue{type, EnumParse(*type, content)});
             } else if (type->create) {
                 std::shared_ptr<void> object = type->create();
-                if (auto id = j.find("$id"); id != j.end() && id->is_string())
-                    r.shared[id->get<std::string>()] = {type, object};
+                const std::string* id = nullptr;
+                if (auto idIt = j.find("$id"); idIt != j.end() && idIt->is_string()) {
+                    id = &idIt->get_ref<const std::string&>();
+                    r.shared[*id] = {type, object};
+                }
                 type->read(object.get(), content, r);
+                if (id) r.shared[*id].height = nesting.height();
                 v.Emplace(ObjectValue{type, std::move(object)});
             } else if (r.strict) {
                 throw DecodeMismatch("no " + tag + " can be made");

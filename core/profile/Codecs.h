@@ -66,7 +66,13 @@ template <SerialNumber T> struct Codec<T> {
     static void Read(T& v, const Json& j, Reader&) {
         if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) throw DecodeMismatch("expected a number");
-            v = j.get<T>();
+            // Never an infinity: it has no JSON form, so the value could not be written back. (The
+            // largest float is written rounded up, so what rounds to it is in range.)
+            constexpr double kLimit = std::is_same_v<T, float> ? 0x1.ffffffp127 : std::numeric_limits<double>::max();
+            const double d = j.get<double>();
+            if (!(std::fabs(d) <= kLimit) || (std::is_same_v<T, float> && std::fabs(d) == kLimit))
+                throw DecodeMismatch(std::string("a number beyond the range of a ") + ScalarTag<T>());
+            v = static_cast<T>(d);
         } else {
             if (j.is_number_integer()) {
                 const bool fits = j.is_number_unsigned()
@@ -328,6 +334,19 @@ template <class T> struct Codec<std::optional<T>> {
 // ---- shared objects: "$id"/"$ref" for an object met twice, "$type" where the run-time type differs ----
 
 void InsertAfterBrace(std::string& out, size_t start, const std::string& member);
+
+// The counting pass's step for an object reached through a pointer: written once, in full at its
+// first meeting; a later meeting stands for the object, as high as the first one made it.
+template <class WriteAll>
+void CountShared(const void* address, Writer& w, WriteNesting& nesting, WriteAll&& writeAll) {
+    if (w.seen[address]++ == 0) {
+        w.heights[address] = 0; // still open: meeting it again closes a cycle
+        writeAll();
+        w.heights[address] = nesting.height();
+    } else {
+        nesting.Refer(w.heights[address]);
+    }
+}
 void AppendMember(std::string& out, size_t start, const std::string& member);
 
 template <class T> const TypeInfo& DynamicTypeOf(const T& object) {
@@ -355,7 +374,7 @@ template <class T> struct Codec<std::shared_ptr<T>> {
         const TypeInfo& type = DynamicTypeOf(*p);
         const void* address = MostDerived(p).get();
         if (w.counting) {
-            if (w.seen[address]++ == 0) type.write(address, w);
+            CountShared(address, w, nesting, [&] { type.write(address, w); });
             return;
         }
         if (auto it = w.ids.find(address); it != w.ids.end()) {
@@ -386,8 +405,10 @@ template <class T> struct Codec<std::shared_ptr<T>> {
         if (j.is_object()) {
             if (auto ref = j.find("$ref"); ref != j.end()) {
                 auto it = ref->is_string() ? r.shared.find(ref->get<std::string>()) : r.shared.end();
-                if (it != r.shared.end())
+                if (it != r.shared.end()) {
+                    nesting.Refer(it->second.height);
                     p = std::static_pointer_cast<T>(it->second.type->CastTo(it->second.object, &declared));
+                }
                 if (!p && r.strict) throw DecodeMismatch("a \"$ref\" to no " + declared.tag + " read before");
                 return;
             }
@@ -413,12 +434,16 @@ template <class T> struct Codec<std::shared_ptr<T>> {
         }
         std::shared_ptr<void> object = type->create();
         const Json* body = &j;
+        const std::string* id = nullptr;
         if (j.is_object()) {
-            if (auto id = j.find("$id"); id != j.end() && id->is_string())
-                r.shared[id->get<std::string>()] = {type, object};
+            if (auto idIt = j.find("$id"); idIt != j.end() && idIt->is_string()) {
+                id = &idIt->get_ref<const std::string&>();
+                r.shared[*id] = {type, object};
+            }
             if (auto content = j.find("$content"); content != j.end()) body = &*content;
         }
         type->read(object.get(), *body, r);
+        if (id) r.shared[*id].height = nesting.height();
         p = std::static_pointer_cast<T>(type->CastTo(object, &declared));
     }
     static void Copy(const std::shared_ptr<T>& s, std::shared_ptr<T>& d, CopyContext& c) {

@@ -1,6 +1,7 @@
 #pragma once
 // The closed registry of types the value encoding can name with a "$type" tag, and the state one
 // write, read or deep copy carries along.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,13 +37,16 @@ public:
 };
 
 // Composite values nest at most this deep in one write or read: deeper text would overflow the stack,
-// so the reader refuses it and the writer never produces it.
+// so the reader refuses it and the writer never produces it. A read also refuses a "$ref" that would
+// make a chain of objects longer than this, so freeing or copying what it read stays as shallow.
 inline constexpr int kMaxNesting = 256;
 
 class NestingTooDeep : public DecodeMismatch {
 public:
     NestingTooDeep() : DecodeMismatch("values nested deeper than " + std::to_string(kMaxNesting) + " levels") {}
 };
+
+template <class Context> class Nesting;
 
 struct Writer {
     std::string out;
@@ -51,8 +55,13 @@ struct Writer {
     bool counting = false;
     std::unordered_map<const void*, int> seen;
     std::unordered_map<const void*, int> ids;
+    std::unordered_map<const void*, int> heights; // as the reader will find them, from the first pass
     int nextId = 1;
     int depth = 0;
+    Nesting<Writer>* open = nullptr;
+    [[noreturn]] static void TooDeep() {
+        throw EncodeError("values nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
 };
 
 class TypeInfo;
@@ -61,46 +70,52 @@ struct Reader {
     struct Shared {
         const TypeInfo* type = nullptr;
         std::shared_ptr<void> object;
+        int height = 0; // levels of objects below and including it; 0 while it is still being read
     };
     std::unordered_map<std::string, Shared> shared;
     int depth = 0;
+    Nesting<Reader>* open = nullptr; // the innermost level being read
     // Strict: anything that does not make a value (an unknown tag, an unresolved "$ref", a bare array
     // or object where a typed value belongs) raises instead of reading as empty.
     bool strict = false;
+    [[noreturn]] static void TooDeep() { throw NestingTooDeep(); }
 };
 
-// One level of nesting for as long as it lives.
-class WriteNesting {
+// One level of nesting for as long as it lives. It also keeps the height of what was written or read
+// below it, counting a "$ref" as the object it names, so the writer refuses exactly what the reader
+// would.
+template <class Context> class Nesting {
 public:
-    explicit WriteNesting(Writer& w) : w_(w) {
-        if (++w_.depth > kMaxNesting) {
-            --w_.depth;
-            throw EncodeError("values nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    explicit Nesting(Context& c) : c_(c), parent_(c.open) {
+        if (++c_.depth > kMaxNesting) {
+            --c_.depth;
+            Context::TooDeep();
         }
+        c_.open = this;
     }
-    ~WriteNesting() { --w_.depth; }
-    WriteNesting(const WriteNesting&) = delete;
-    WriteNesting& operator=(const WriteNesting&) = delete;
+    ~Nesting() {
+        --c_.depth;
+        c_.open = parent_;
+        if (parent_) parent_->below_ = std::max(parent_->below_, height());
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+    int height() const { return below_ + 1; }
+    // This level stands for an object met before, `objectHeight` levels high (0: one still open).
+    void Refer(int objectHeight) {
+        if (c_.depth - 1 + objectHeight > kMaxNesting) Context::TooDeep();
+        below_ = std::max(below_, objectHeight - 1);
+    }
 
 private:
-    Writer& w_;
+    Context& c_;
+    Nesting* parent_;
+    int below_ = 0;
 };
 
-class ReadNesting {
-public:
-    explicit ReadNesting(Reader& r) : r_(r) {
-        if (++r_.depth > kMaxNesting) {
-            --r_.depth;
-            throw NestingTooDeep();
-        }
-    }
-    ~ReadNesting() { --r_.depth; }
-    ReadNesting(const ReadNesting&) = delete;
-    ReadNesting& operator=(const ReadNesting&) = delete;
-
-private:
-    Reader& r_;
-};
+using WriteNesting = Nesting<Writer>;
+using ReadNesting = Nesting<Reader>;
 
 struct CopyContext {
     std::unordered_map<const void*, std::shared_ptr<void>> copies;

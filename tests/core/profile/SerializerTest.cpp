@@ -242,6 +242,29 @@ TEST_F(Serializer, NestingIsBoundedWhenReadingAndWriting) {
         return points;
     };
     EXPECT_THROW(Text(Value::From(chain(kMaxNesting)[0])), EncodeError);
+
+    // Siblings each naming the one before: the text stays shallow, the chain of objects does not, and
+    // freeing or copying it would recurse as deep. Each link is a pointer, a record and a list.
+    const auto siblings = [](int count) {
+        std::vector<std::shared_ptr<Point>> points(static_cast<size_t>(count));
+        for (size_t i = 0; i < points.size(); ++i) {
+            points[i] = std::make_shared<Point>();
+            if (i) points[i]->Links = {points[i - 1]};
+        }
+        return points;
+    };
+    const int tooMany = kMaxNesting / 3 + 1, few = kMaxNesting / 3 - 2;
+    EXPECT_THROW(Text(Value::From(siblings(tooMany))), EncodeError);
+    std::string referring = R"({"$content":[{"$id":"0","X":0.0,"Links":[]})";
+    for (int i = 1; i < tooMany; ++i)
+        referring += R"(,{"$id":")" + std::to_string(i) + R"(","X":0.0,"Links":[{"$ref":")" + std::to_string(i - 1) +
+                     R"("}]})";
+    referring += R"(],"$type":"list<Game.Road.Point>"})";
+    EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(referring), NestingTooDeep);
+    const std::string fewText = Text(Value::From(siblings(few)));
+    const auto fewBack = ZarvoSerializier::JSONDeserializeStrict(fewText).To<std::vector<std::shared_ptr<Point>>>();
+    ASSERT_EQ(fewBack.size(), static_cast<size_t>(few));
+    EXPECT_EQ(fewBack.back()->Links.at(0), fewBack[fewBack.size() - 2]);
     const auto points = chain(kMaxNesting / 3 - 1);
     const std::string text = Text(Value::From(points[0]));
     const auto back = ZarvoSerializier::JSONDeserializeStrict(text).To<std::shared_ptr<Point>>();
@@ -273,6 +296,11 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
         {R"({"Items":["a",3],"$type":"Game.Shop.Loadout"})", "Items: expected a string"},
         {R"({"Paint":"Pink","$type":"Game.Shop.Loadout"})", "Paint: no value Pink in Game.Colour"},
         {R"({"$content":"x","$type":"int"})", "expected an integer"},
+        // Infinities have no JSON form: read, they could never be written back.
+        {R"({"$content":1e39,"$type":"float"})", "a number beyond the range of a float"},
+        {R"({"$content":3.4028236e38,"$type":"float"})", "a number beyond the range of a float"},
+        {R"({"$content":[{"$content":-1e39,"$type":"float"}],"$type":"list<any>"})",
+         "a number beyond the range of a float"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -297,6 +325,7 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
         }
     }
     EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict("{"), ParseError);
+    EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(R"({"$content":1e400,"$type":"double"})"), ParseError);
 }
 
 TEST_F(Serializer, AnUnreadValueReadsAsEmptyAndWritesBackItsStoredText) {
