@@ -80,6 +80,12 @@ int64_t EnumParse(const TypeInfo& type, const Json& j) {
     return result;
 }
 
+void ForgetShared(Reader& r) {
+    for (auto& [id, shared] : r.shared)
+        if (shared.type->reset) shared.type->reset(shared.object.get());
+    r.shared.clear();
+}
+
 void InsertAfterBrace(std::string& out, size_t start, const std::string& member) {
     out.insert(start + 1, out[start + 1] == '}' ? member : member + ",");
 }

@@ -81,9 +81,13 @@ template <SerialNumber T> struct Codec<T> {
                                             j.get<int64_t>() <= std::numeric_limits<T>::max();
                 if (!fits) throw DecodeMismatch("integer out of range");
                 v = static_cast<T>(j.get<int64_t>());
-            } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>() &&
-                       std::fabs(j.get<double>()) <= double(std::numeric_limits<T>::max())) {
-                v = static_cast<T>(j.get<double>());
+            } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) {
+                // The range is [min, -min): the largest value of a 64-bit integer has no double, and
+                // the double above it would not convert.
+                const double d = j.get<double>();
+                constexpr double kMin = double(std::numeric_limits<T>::min());
+                if (!(d >= kMin && d < -kMin)) throw DecodeMismatch("integer out of range");
+                v = static_cast<T>(d);
             } else {
                 throw DecodeMismatch("expected an integer");
             }
@@ -333,6 +337,10 @@ template <class T> struct Codec<std::optional<T>> {
 
 // ---- shared objects: "$id"/"$ref" for an object met twice, "$type" where the run-time type differs ----
 
+// After a read that failed: the objects it made may point at each other (a "$ref" closes a cycle),
+// which reference counting would never free, so each is emptied.
+void ForgetShared(Reader& r);
+
 void InsertAfterBrace(std::string& out, size_t start, const std::string& member);
 
 // The counting pass's step for an object reached through a pointer: written once, in full at its
@@ -491,6 +499,7 @@ template <class T> std::unique_ptr<TypeInfo> MakeObjectInfo() {
             Codec<T>::Copy(*static_cast<const T*>(source), *copy, c);
             return std::shared_ptr<void>(copy);
         };
+        if constexpr (std::is_move_assignable_v<T>) info->reset = [](void* o) { *static_cast<T*>(o) = T(); };
     }
     info->write = [](const void* o, Writer& w) { Codec<T>::Write(*static_cast<const T*>(o), w); };
     info->read = [](void* o, const Json& j, Reader& r) { Codec<T>::Read(*static_cast<T*>(o), j, r); };

@@ -134,6 +134,8 @@ public:
     std::function<void(const void*, Writer&)> write;
     std::function<void(void*, const Json&, Reader&)> read;
     std::function<std::shared_ptr<void>(const void*, CopyContext&)> clone;
+    // Back to a default-made object, letting go of everything it points at.
+    std::function<void(void*)> reset;
     // From an object of this type to its base subobject.
     std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> toBase;
     // Enumerations: value names in declaration order; flags combine names with ",".

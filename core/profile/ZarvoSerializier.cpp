@@ -19,9 +19,11 @@ Value ZarvoSerializier::JSONDeserialize(std::string_view text) {
     try {
         Codec<Value>::Read(value, j, r);
     } catch (const DecodeMismatch&) {
-        return Value();
+        value = Value();
+        ForgetShared(r);
     } catch (const Json::exception&) {
-        return Value();
+        value = Value();
+        ForgetShared(r);
     }
     return value;
 }
@@ -34,7 +36,11 @@ Value ZarvoSerializier::JSONDeserializeStrict(std::string_view text) {
     try {
         Codec<Value>::Read(value, j, r);
     } catch (const Json::exception& e) {
+        ForgetShared(r);
         throw DecodeMismatch(e.what());
+    } catch (...) {
+        ForgetShared(r);
+        throw;
     }
     return value;
 }

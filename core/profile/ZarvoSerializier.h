@@ -39,9 +39,11 @@ public:
             }
             Codec<T>::Read(value, *body, r);
         } catch (const DecodeMismatch&) {
-            return T{};
+            value = T{};
+            ForgetShared(r);
         } catch (const Json::exception&) {
-            return T{};
+            value = T{};
+            ForgetShared(r);
         }
         return value;
     }

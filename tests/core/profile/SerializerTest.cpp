@@ -290,6 +290,9 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
         {R"({"$content":[{"$ref":"4"}],"$type":"list<Game.Road.Point>"})", "a \"$ref\" to no Game.Road.Point",
          false, true},
         {R"({"$ref":"1"})", "a \"$ref\" to nothing read before"},
+        // Failing after a "$ref" closed a cycle: what was read is let go (the leak checker sees).
+        {R"({"$id":"1","X":1.0,"Links":[{"$ref":"1"},5],"$type":"Game.Road.Point"})",
+         "Links: expected an object for Game.Road.Point"},
         {"[1,2]", "an array without a \"$type\""},
         {R"({"a":1})", "an object without a \"$type\""},
         {R"({"Weapon":"twelve","$type":"Game.Shop.Loadout"})", "Weapon: expected an integer"},
@@ -298,6 +301,8 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
         {R"({"$content":"x","$type":"int"})", "expected an integer"},
         // Infinities have no JSON form: read, they could never be written back.
         {R"({"$content":1e39,"$type":"float"})", "a number beyond the range of a float"},
+        {R"({"$content":9223372036854775808.0,"$type":"long"})", "integer out of range"},
+        {R"({"$content":2147483648.0,"$type":"int"})", "integer out of range"},
         {R"({"$content":3.4028236e38,"$type":"float"})", "a number beyond the range of a float"},
         {R"({"$content":[{"$content":-1e39,"$type":"float"}],"$type":"list<any>"})",
          "a number beyond the range of a float"},
@@ -324,6 +329,8 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
             EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
         }
     }
+    EXPECT_EQ(Read(R"({"$content":-9223372036854775808.0,"$type":"long"})").To<int64_t>(), INT64_MIN);
+    EXPECT_EQ(Read(R"({"$content":2147483647.0,"$type":"int"})").To<int32_t>(), INT32_MAX);
     EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict("{"), ParseError);
     EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(R"({"$content":1e400,"$type":"double"})"), ParseError);
 }
