@@ -44,6 +44,11 @@ void BaseProfile::SetClearStep(ClearStep step, std::function<void()> action) {
 }
 
 void BaseProfile::StoreRaw(Value value, const std::string& key) {
+    if (KeyDirectory::IsDirectoryKey(key)) {
+        // Its entry is one of the directory's own: storing it would write over the directory.
+        Engine::Log::Error("BaseProfile: the key " + key + " names an entry of the key directory; it is not stored");
+        return;
+    }
     State& s = S();
     s.tempPrefs[key] = std::move(value);
     s.retryWhenKnown.erase(key);

@@ -87,6 +87,13 @@ Listing Read(const Engine::SettingsStore& store) {
     return listing;
 }
 
+bool IsDirectoryKey(std::string_view profileKey) {
+    const std::string_view name = BaseProfile::KeysSerializationKey;
+    if (profileKey.substr(0, name.size()) != name) return false;
+    const std::string_view suffix = profileKey.substr(name.size());
+    return suffix == BaseProfile::ArrayLengthInteline || EntryIndex(suffix).has_value();
+}
+
 void Rewrite(Engine::SettingsStore& store, const std::vector<std::string>& keys) {
     for (const std::string& row : store.Keys())
         if (row.rfind(kDirectory, 0) == 0 && row != kLength) {

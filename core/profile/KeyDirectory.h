@@ -5,6 +5,7 @@
 // missing, wrong or beyond its entries, entries missing or unreadable, value rows it does not list)
 // is rebuilt from the entries and rows that are there.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/persist/SettingsStore.h"
@@ -25,5 +26,8 @@ Listing Read(const Engine::SettingsStore& store);
 
 // Makes `keys` the whole directory (entries beyond it are deleted). Does not save.
 void Rewrite(Engine::SettingsStore& store, const std::vector<std::string>& keys);
+
+// Whether a profile key's entry would be one of the directory's own ("SomeKeyLength", "SomeKey7").
+bool IsDirectoryKey(std::string_view profileKey);
 
 } // namespace Game::KeyDirectory

@@ -221,6 +221,27 @@ TEST(Profile, ADamagedKeyDirectoryIsRebuiltFromTheStoredValues) {
     }
 }
 
+TEST(Profile, KeysNamingTheDirectorysOwnEntriesAreNotStored) {
+    ProfileWorld p;
+    BaseProfile::StoreValue(int32_t{1}, "Kept");
+    BaseProfile::StoreValue(int32_t{7}, "SomeKey0");
+    EXPECT_TRUE(p.w.log.Contains("the key SomeKey0 names an entry of the key directory", Engine::LogLevel::Error));
+    // An array under that name would put its length on the directory's.
+    EXPECT_FALSE(BaseProfile::ResolveArray<int32_t>("SomeKey"));
+    BaseProfile::StoreArray(std::vector<int32_t>{4, 5}, "SomeKey");
+    for (const char* fine : {"SomeKey", "SomeKeys", "SomeKey01", "SomeKey-1", "Other0"})
+        BaseProfile::StoreValue(int32_t{2}, fine);
+    BaseProfile::MainThreadSerialize();
+    EXPECT_EQ(p.DirectoryLength(), 6);
+    EXPECT_EQ(p.DirectoryEntry(0), "Kept");
+    p.w.log.Clear();
+    p.Restart();
+    EXPECT_FALSE(p.w.log.Contains("damaged"));
+    EXPECT_EQ(BaseProfile::GetValue<int32_t>("Kept"), 1);
+    EXPECT_EQ(BaseProfile::GetValue<int32_t>("SomeKey01"), 2);
+    EXPECT_FALSE(BaseProfile::IsCached("SomeKey0"));
+}
+
 TEST(Profile, ASoundDirectoryKeepsItsOrderAndRepeatsAndListsNothingUnstored) {
     ProfileWorld p;
     for (const char* key : {"b", "a", "c"})
