@@ -255,6 +255,12 @@ template <class T> struct Codec<std::vector<T>> {
 
 template <class K> constexpr bool kTextKey = std::is_same_v<K, std::string> || std::is_enum_v<K>;
 
+// The members the encoding gives a meaning in any object; any other key, "$" or not, is the
+// dictionary's own.
+inline bool IsEnvelopeMember(std::string_view key) {
+    return key == "$type" || key == "$id" || key == "$ref" || key == "$content";
+}
+
 template <class K, class V> struct Codec<std::map<K, V>> {
     static std::string Tag() { return "map<" + Codec<K>::Tag() + "," + Codec<V>::Tag() + ">"; }
     static void Write(const std::map<K, V>& m, Writer& w) {
@@ -265,7 +271,10 @@ template <class K, class V> struct Codec<std::map<K, V>> {
             if (!first) w.out += ',';
             first = false;
             if constexpr (kTextKey<K>) {
+                const size_t start = w.out.size();
                 Codec<K>::Write(k, w);
+                if (IsEnvelopeMember(std::string_view(w.out).substr(start + 1, w.out.size() - start - 2)))
+                    throw EncodeError("a dictionary key " + w.out.substr(start) + " is the encoding's own member");
                 w.out += ':';
             } else {
                 w.out += "{\"Key\":";
@@ -283,7 +292,7 @@ template <class K, class V> struct Codec<std::map<K, V>> {
         if constexpr (kTextKey<K>) {
             if (!j.is_object()) throw DecodeMismatch("expected an object");
             for (auto it = j.begin(); it != j.end(); ++it) {
-                if (it.key().size() && it.key()[0] == '$') continue;
+                if (IsEnvelopeMember(it.key())) continue;
                 K key{};
                 Codec<K>::Read(key, Json(it.key()), r);
                 Codec<V>::Read(m[key], it.value(), r);

@@ -155,6 +155,11 @@ TEST_F(Serializer, DictionariesAreObjectsForTextKeysAndPairListsOtherwise) {
     auto m = Read(R"({"$content":[{"Key":3,"Value":50}],"$type":"map<int,int>"})")
                  .To<std::map<int32_t, int32_t>>();
     EXPECT_EQ(m, (std::map<int32_t, int32_t>{{3, 50}}));
+    // Keys that start with "$" are the dictionary's own, but for the two members the encoding adds.
+    const std::map<std::string, int32_t> dollars{{"$5 pack", 1}, {"$", 2}, {"$types", 3}};
+    EXPECT_EQ((Read(Text(Value::From(dollars))).To<std::map<std::string, int32_t>>()), dollars);
+    for (const char* reserved : {"$type", "$id", "$ref", "$content"})
+        EXPECT_THROW(Text(Value::From(std::map<std::string, int32_t>{{reserved, 1}})), EncodeError) << reserved;
 }
 
 TEST_F(Serializer, SharedObjectsAndCyclesWriteOnceWithIdsAndReadBackShared) {
