@@ -7,6 +7,7 @@
 
 #include "app/HeroReport.h"
 #include "app/ProjectSettings.h"
+#include "app/Soak.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
 #include "character/player/PlayerManager.h"
@@ -53,6 +54,7 @@ int RunGame(const Options& options) {
     try {
         input.LoadBindings();
         if (!options.inputScript.empty()) input.LoadScript(options.inputScript);
+        if (options.soak) input.SetScript(SoakInputScript(options.soakSeed, options.frames * options.frameSeconds));
     } catch (const std::exception& e) {
         Engine::Log::Error(e.what());
         return 1;
@@ -106,6 +108,8 @@ int RunGame(const Options& options) {
 
     // Headless frames have the fixed length; a window follows the real clock.
     const bool counted = options.headless || options.framesGiven;
+    std::unique_ptr<SoakMonitor> soak;
+    if (options.soak) soak = std::make_unique<SoakMonitor>(options.frames * options.frameSeconds, options.memoryEverySeconds);
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; !runtime.quitRequested() && (!counted || i < options.frames); ++i) {
@@ -116,10 +120,12 @@ int RunGame(const Options& options) {
             last = now;
         }
         runtime.Step(dt);
+        if (soak) soak->AfterFrame(runtime.clock().time(), i + 1);
         if (counted && i + 1 == options.frames && !options.screenshot.empty())
             Engine::ScreenCapture::WriteDisplayPng(*display, options.screenshot);
         display->Present();
     }
+    if (soak) soak->Finish();
     if (!options.report.empty()) WriteHeroReport(options.report);
     runtime.SendApplicationQuit();
     runtime.beforeFrame = nullptr;

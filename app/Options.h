@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace Vantage {
@@ -14,6 +15,9 @@ struct Options {
     std::string screenshot;
     std::string inputScript;
     std::string report; // JSON of where the hero and the camera ended up, written at exit
+    bool soak = false; // seeded random play with memory reports (app/Soak.h)
+    uint32_t soakSeed = 0;
+    float memoryEverySeconds = 60.f; // of game time, in a soak
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
