@@ -14,10 +14,12 @@
 // A polymorphic record names its base with `using SerialBase = Base;` and calls s.template Base<Base>().
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "core/profile/Value.h"
 
@@ -580,6 +582,32 @@ template <class T> void Declare() {
         TypeOf<typename SharedElement<T>::type>();
 }
 
+// A number as another arithmetic kind. One the kind cannot hold is an error, never a wrapped, clipped
+// or undefined value.
+template <class T, class S> T ConvertNumber(S v) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<S, bool>) {
+        return static_cast<T>(v);
+    } else {
+        bool fits = true;
+        if constexpr (std::is_integral_v<T> && std::is_floating_point_v<S>) {
+            // Both bounds are powers of two, so exact as doubles.
+            const double lo = static_cast<double>(std::numeric_limits<T>::min());
+            const double hi = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            fits = std::trunc(v) >= lo && std::trunc(v) < hi;
+        } else if constexpr (std::is_integral_v<T>) {
+            fits = std::in_range<T>(v);
+        } else if constexpr (std::is_same_v<T, float> && std::is_same_v<S, double>) {
+            fits = !std::isfinite(v) || std::fabs(v) < 0x1.ffffffp127; // what rounds to the largest float
+        }
+        if (!fits) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.17g", static_cast<double>(v));
+            throw ValueTypeError(std::string("the number ") + text + " is beyond the range of the kind read");
+        }
+        return static_cast<T>(v);
+    }
+}
+
 template <class T> T ScalarTo(const Value& value) {
     return value.Visit([](const auto& v) -> T {
         using V = std::decay_t<decltype(v)>;
@@ -588,7 +616,7 @@ template <class T> T ScalarTo(const Value& value) {
         else if constexpr (std::is_same_v<V, ObjectValue>)
             throw ValueTypeError("a composite value read as a scalar");
         else if constexpr (std::is_same_v<V, EnumValue>)
-            return static_cast<T>(v.value);
+            return ConvertNumber<T>(v.value);
         else if constexpr (std::is_same_v<V, std::string>) {
             if constexpr (std::is_same_v<T, bool>) {
                 if (v == "true" || v == "True") return true;
@@ -599,10 +627,10 @@ template <class T> T ScalarTo(const Value& value) {
                 auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
                 if (ec != std::errc() || end != v.data() + v.size())
                     throw ValueTypeError("text is not a number: " + v);
-                return static_cast<T>(n);
+                return ConvertNumber<T>(n);
             }
         } else
-            return static_cast<T>(v);
+            return ConvertNumber<T>(v);
     });
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -114,6 +115,29 @@ TEST_F(Serializer, ScalarsAreEnvelopedWithTheirKindAndReadBackAsThatKind) {
     }
     EXPECT_EQ(Read(R"({"$content":"Blue","$type":"Game.Colour"})").To<Colour>(), Colour::Blue);
     EXPECT_EQ(Read(Text(Value::From(FLT_MAX))).To<float>(), FLT_MAX);
+}
+
+// Reading one scalar kind as another: what the kind asked for cannot hold is an error for the
+// caller, never a wrapped or undefined number.
+TEST_F(Serializer, ScalarsConvertToTheKindReadOnlyWhereItCanHoldThem) {
+    EXPECT_EQ(Value::From(3.9).To<int32_t>(), 3);
+    EXPECT_EQ(Value::From(-3.9f).To<int64_t>(), -3);
+    EXPECT_EQ(Value::From(int64_t{-2147483648}).To<int32_t>(), INT32_MIN);
+    EXPECT_EQ(Value::From(-9223372036854775808.0).To<int64_t>(), INT64_MIN);
+    EXPECT_EQ(Value::From(std::string("-12")).To<int32_t>(), -12);
+    EXPECT_FLOAT_EQ(Value::From(1e38).To<float>(), 1e38f);
+    EXPECT_EQ(Value::From(static_cast<double>(FLT_MAX)).To<float>(), FLT_MAX);
+    EXPECT_TRUE(Value::From(0.5).To<bool>());
+    const std::vector<std::pair<const char*, std::function<void()>>> beyond = {
+        {"a double far beyond an int", [] { (void)Value::From(5.5e49).To<int32_t>(); }},
+        {"a long beyond an int", [] { (void)Value::From(int64_t{2147483648}).To<int32_t>(); }},
+        {"2^63 as a long", [] { (void)Value::From(9223372036854775808.0).To<int64_t>(); }},
+        {"a double beyond a float", [] { (void)Value::From(-1e39).To<float>(); }},
+        {"text beyond an int", [] { (void)Value::From(std::string("3000000000")).To<int32_t>(); }},
+        {"an enumeration beyond an int", [] { (void)Value::Of(EnumValue{nullptr, int64_t{1} << 40}).To<int32_t>(); }},
+    };
+    for (const auto& [what, read] : beyond)
+        EXPECT_THROW(read(), ValueTypeError) << what;
 }
 
 TEST_F(Serializer, ControlCharactersUseStandardEscapesAndTheOlderFormsStillRead) {
