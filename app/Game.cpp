@@ -50,11 +50,12 @@ int RunGame(const Options& options) {
     RegisterAllTypes();
     ProjectSettings project = LoadProjectSettings();
 
+    const double soakSeconds = options.frames * static_cast<double>(options.frameSeconds); // the whole run
     Engine::InputSystem input;
     try {
         input.LoadBindings();
         if (!options.inputScript.empty()) input.LoadScript(options.inputScript);
-        if (options.soak) input.SetScript(SoakInputScript(options.soakSeed, options.frames * options.frameSeconds));
+        if (options.soak) input.SetScript(SoakInputScript(options.soakSeed, soakSeconds));
     } catch (const std::exception& e) {
         Engine::Log::Error(e.what());
         return 1;
@@ -109,7 +110,7 @@ int RunGame(const Options& options) {
     // Headless frames have the fixed length; a window follows the real clock.
     const bool counted = options.headless || options.framesGiven;
     std::unique_ptr<SoakMonitor> soak;
-    if (options.soak) soak = std::make_unique<SoakMonitor>(options.frames * options.frameSeconds, options.memoryEverySeconds);
+    if (options.soak) soak = std::make_unique<SoakMonitor>(soakSeconds, options.memoryEverySeconds);
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; !runtime.quitRequested() && (!counted || i < options.frames); ++i) {

@@ -15,7 +15,7 @@ struct Options {
     std::string screenshot;
     std::string inputScript;
     std::string report; // JSON of where the hero and the camera ended up, written at exit
-    bool soak = false; // seeded random play with memory reports (app/Soak.h)
+    bool soak = false;  // seeded random play with memory reports (app/Soak.h)
     uint32_t soakSeed = 0;
     float memoryEverySeconds = 60.f; // of game time, in a soak
 };

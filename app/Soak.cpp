@@ -41,7 +41,9 @@ std::string Seconds(double s) {
 class Dice {
 public:
     explicit Dice(uint32_t seed) : bits_(seed) {}
-    double Uniform(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(bits_()) / 4294967296.0); }
+    double Uniform(double lo, double hi) {
+        return lo + (hi - lo) * (static_cast<double>(bits_()) / 4294967296.0);
+    }
     bool Chance(double p) { return Uniform(0, 1) < p; }
 
 private:
@@ -75,7 +77,8 @@ Engine::InputScript SoakInputScript(uint32_t seed, double seconds) {
         const bool looking = dice.Chance(0.5);
         axis(t, "Horizontal_R", looking ? dice.Uniform(-1.0, 1.0) : 0.0);
         axis(t, "Vertical_R", looking ? dice.Uniform(-0.3, 0.3) : 0.0);
-        for (int jumps = dice.Chance(0.3) ? 1 + static_cast<int>(dice.Uniform(0, 2)) : 0; jumps > 0; --jumps) {
+        for (int jumps = dice.Chance(0.3) ? 1 + static_cast<int>(dice.Uniform(0, 2)) : 0; jumps > 0;
+             --jumps) {
             const double at = t + dice.Uniform(0.0, std::max(0.0, length - 0.15));
             button(at, "Jump", true);
             button(at + 0.1, "Jump", false);

@@ -46,7 +46,8 @@ void BaseProfile::SetClearStep(ClearStep step, std::function<void()> action) {
 void BaseProfile::StoreRaw(Value value, const std::string& key) {
     if (KeyDirectory::IsDirectoryKey(key)) {
         // Its entry is one of the directory's own: storing it would write over the directory.
-        Engine::Log::Error("BaseProfile: the key " + key + " names an entry of the key directory; it is not stored");
+        Engine::Log::Error("BaseProfile: the key " + key +
+                           " names an entry of the key directory; it is not stored");
         return;
     }
     State& s = S();
@@ -170,7 +171,8 @@ BaseProfile::Value BaseProfile::PullValue(const std::string& key) {
         LogLoadError(entry);
         return Value();
     }
-    if (*kind != Engine::SettingsStore::Kind::String) return unread("", "it is stored as a number, not as text");
+    if (*kind != Engine::SettingsStore::Kind::String)
+        return unread("", "it is stored as a number, not as text");
     std::string text = store.GetString(entry);
     try {
         return GlobalComponent::ZarvoSerializier::JSONDeserializeStrict(text);

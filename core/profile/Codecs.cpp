@@ -83,7 +83,10 @@ int64_t EnumParse(const TypeInfo& type, const Json& j) {
 void ForgetShared(Reader& r) {
     for (auto& [id, shared] : r.shared)
         if (shared.type->reset) shared.type->reset(shared.object.get());
+    for (auto& shared : r.replaced)
+        if (shared.type->reset) shared.type->reset(shared.object.get());
     r.shared.clear();
+    r.replaced.clear();
 }
 
 void InsertAfterBrace(std::string& out, size_t start, const std::string& member) {
@@ -211,13 +214,11 @@ void Codec<Value>::Read(Value& v, const Json& j, Reader& r) {
                 v.Emplace(EnumValue{type, EnumParse(*type, content)});
             } else if (type->create) {
                 std::shared_ptr<void> object = type->create();
-                const std::string* id = nullptr;
-                if (auto idIt = j.find("$id"); idIt != j.end() && idIt->is_string()) {
-                    id = &idIt->get_ref<const std::string&>();
-                    r.shared[*id] = {type, object};
-                }
+                Reader::Shared* shared = nullptr;
+                if (auto id = j.find("$id"); id != j.end() && id->is_string())
+                    shared = &r.Share(id->get<std::string>(), type, object);
                 type->read(object.get(), content, r);
-                if (id) r.shared[*id].height = nesting.height();
+                if (shared) shared->height = nesting.height();
                 v.Emplace(ObjectValue{type, std::move(object)});
             } else if (r.strict) {
                 throw DecodeMismatch("no " + tag + " can be made");

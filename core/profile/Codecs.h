@@ -70,7 +70,8 @@ template <SerialNumber T> struct Codec<T> {
             if (!j.is_number()) throw DecodeMismatch("expected a number");
             // Never an infinity: it has no JSON form, so the value could not be written back. (The
             // largest float is written rounded up, so what rounds to it is in range.)
-            constexpr double kLimit = std::is_same_v<T, float> ? 0x1.ffffffp127 : std::numeric_limits<double>::max();
+            constexpr double kLimit =
+                std::is_same_v<T, float> ? 0x1.ffffffp127 : std::numeric_limits<double>::max();
             const double d = j.get<double>();
             if (!(std::fabs(d) <= kLimit) || (std::is_same_v<T, float> && std::fabs(d) == kLimit))
                 throw DecodeMismatch(std::string("a number beyond the range of a ") + ScalarTag<T>());
@@ -276,7 +277,8 @@ template <class K, class V> struct Codec<std::map<K, V>> {
                 const size_t start = w.out.size();
                 Codec<K>::Write(k, w);
                 if (IsEnvelopeMember(std::string_view(w.out).substr(start + 1, w.out.size() - start - 2)))
-                    throw EncodeError("a dictionary key " + w.out.substr(start) + " is the encoding's own member");
+                    throw EncodeError("a dictionary key " + w.out.substr(start) +
+                                      " is the encoding's own member");
                 w.out += ':';
             } else {
                 w.out += "{\"Key\":";
@@ -443,7 +445,9 @@ template <class T> struct Codec<std::shared_ptr<T>> {
                 // Only known types that fit the declared one.
                 if (!type && r.strict) throw UnknownType(tag->get<std::string>());
                 if (!type || !type->IsA(&declared)) {
-                    if (r.strict) throw DecodeMismatch("a " + tag->get<std::string>() + " where a " + declared.tag + " belongs");
+                    if (r.strict)
+                        throw DecodeMismatch("a " + tag->get<std::string>() + " where a " + declared.tag +
+                                             " belongs");
                     return;
                 }
             }
@@ -453,16 +457,14 @@ template <class T> struct Codec<std::shared_ptr<T>> {
         }
         std::shared_ptr<void> object = type->create();
         const Json* body = &j;
-        const std::string* id = nullptr;
+        Reader::Shared* shared = nullptr;
         if (j.is_object()) {
-            if (auto idIt = j.find("$id"); idIt != j.end() && idIt->is_string()) {
-                id = &idIt->get_ref<const std::string&>();
-                r.shared[*id] = {type, object};
-            }
+            if (auto id = j.find("$id"); id != j.end() && id->is_string())
+                shared = &r.Share(id->get<std::string>(), type, object);
             if (auto content = j.find("$content"); content != j.end()) body = &*content;
         }
         type->read(object.get(), *body, r);
-        if (id) r.shared[*id].height = nesting.height();
+        if (shared) shared->height = nesting.height();
         p = std::static_pointer_cast<T>(type->CastTo(object, &declared));
     }
     static void Copy(const std::shared_ptr<T>& s, std::shared_ptr<T>& d, CopyContext& c) {

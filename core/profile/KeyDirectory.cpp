@@ -68,8 +68,8 @@ Listing Read(const Engine::SettingsStore& store) {
     if (length > 0 && static_cast<uint64_t>(length) > within)
         damage.push_back(std::to_string(static_cast<uint64_t>(length) - within) + " of its " +
                          std::to_string(length) + " entries are missing");
-    if (entries.size() > within) damage.push_back(Count(entries.size() - within, "entry lies", "entries lie") +
-                                                  " beyond its length");
+    if (entries.size() > within)
+        damage.push_back(Count(entries.size() - within, "entry lies", "entries lie") + " beyond its length");
     if (badEntries > 0) damage.push_back(Count(badEntries, "entry is", "entries are") + " not a text");
 
     std::unordered_set<std::string> listed;
@@ -83,7 +83,8 @@ Listing Read(const Engine::SettingsStore& store) {
             ++unlisted;
             listing.keys.push_back(key);
         }
-    if (unlisted > 0) damage.push_back(Count(unlisted, "stored value is", "stored values are") + " not listed");
+    if (unlisted > 0)
+        damage.push_back(Count(unlisted, "stored value is", "stored values are") + " not listed");
     return listing;
 }
 

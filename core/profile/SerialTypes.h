@@ -32,7 +32,8 @@ private:
 // A "$type" tag that names no registered type. Strict reads raise it; lenient ones give an empty value.
 class UnknownType : public DecodeMismatch {
 public:
-    explicit UnknownType(std::string tag) : DecodeMismatch("the unknown type \"" + tag + "\""), tag(std::move(tag)) {}
+    explicit UnknownType(std::string tag)
+        : DecodeMismatch("the unknown type \"" + tag + "\""), tag(std::move(tag)) {}
     std::string tag;
 };
 
@@ -43,7 +44,8 @@ inline constexpr int kMaxNesting = 256;
 
 class NestingTooDeep : public DecodeMismatch {
 public:
-    NestingTooDeep() : DecodeMismatch("values nested deeper than " + std::to_string(kMaxNesting) + " levels") {}
+    NestingTooDeep()
+        : DecodeMismatch("values nested deeper than " + std::to_string(kMaxNesting) + " levels") {}
 };
 
 template <class Context> class Nesting;
@@ -73,12 +75,24 @@ struct Reader {
         int height = 0; // levels of objects below and including it; 0 while it is still being read
     };
     std::unordered_map<std::string, Shared> shared;
+    std::vector<Shared> replaced; // objects whose "$id" a later one took, still to let go of
     int depth = 0;
     Nesting<Reader>* open = nullptr; // the innermost level being read
     // Strict: anything that does not make a value (an unknown tag, an unresolved "$ref", a bare array
     // or object where a typed value belongs) raises instead of reading as empty.
     bool strict = false;
     [[noreturn]] static void TooDeep() { throw NestingTooDeep(); }
+
+    // An object "$ref" may name from now on. A strict read refuses an id given twice.
+    Shared& Share(const std::string& id, const TypeInfo* type, std::shared_ptr<void> object) {
+        auto [it, fresh] = shared.try_emplace(id);
+        if (!fresh) {
+            if (strict) throw DecodeMismatch("the \"$id\" " + id + " given twice");
+            replaced.push_back(std::move(it->second));
+        }
+        it->second = {type, std::move(object), 0};
+        return it->second;
+    }
 };
 
 // One level of nesting for as long as it lives. It also keeps the height of what was written or read

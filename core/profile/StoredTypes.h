@@ -14,11 +14,11 @@ namespace Game {
 
 template <class... T> struct TypeList {};
 
-using StoredTypes = TypeList<                                          //
-    SystemSettingsList,                                                //
-    std::vector<int32_t>, std::vector<int64_t>, std::vector<float>,    //
-    std::vector<double>, std::vector<bool>, std::vector<std::string>,  //
-    std::map<std::string, int32_t>, std::map<std::string, float>,      //
+using StoredTypes = TypeList<                                         //
+    SystemSettingsList,                                               //
+    std::vector<int32_t>, std::vector<int64_t>, std::vector<float>,   //
+    std::vector<double>, std::vector<bool>, std::vector<std::string>, //
+    std::map<std::string, int32_t>, std::map<std::string, float>,     //
     std::map<std::string, std::string>, std::map<int32_t, int32_t>>;
 
 // The tag and value names of a stored enumeration.

@@ -318,9 +318,9 @@ bool SettingsStore::LoadAll(std::string& error, bool& corrupt) {
             if (named++ == kNamed) break;
             rows += (rows.empty() ? "" : ", ") + ("'" + key + "' (" + why + ")");
         }
-        if (unreadable_.size() > kNamed) rows += ", and " + std::to_string(unreadable_.size() - kNamed) + " more";
-        if (nullKeys > 0)
-            rows += (rows.empty() ? "" : ", ") + std::to_string(nullKeys) + " without a key";
+        if (unreadable_.size() > kNamed)
+            rows += ", and " + std::to_string(unreadable_.size() - kNamed) + " more";
+        if (nullKeys > 0) rows += (rows.empty() ? "" : ", ") + std::to_string(nullKeys) + " without a key";
         Log::Warning("Settings store: ignored " + std::to_string(unreadable_.size() + nullKeys) +
                      " entries it cannot read, left as stored: " + rows);
     }

@@ -25,8 +25,8 @@ constexpr const char* kArgs =
 TEST(Soak, FiveMinutesOfPlayLogNoErrorAndResidentMemoryStaysFlat) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-soak");
     const auto log = profile / "soak.log";
-    const std::string cmd = std::string(VANTAGE_EXE) + " " + kArgs + " --profile '" + profile.string() + "' > '" +
-                            log.string() + "' 2>&1";
+    const std::string cmd = std::string(VANTAGE_EXE) + " " + kArgs + " --profile '" + profile.string() +
+                            "' > '" + log.string() + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     std::ifstream in(log);
     std::stringstream text;
@@ -41,8 +41,8 @@ TEST(Soak, FiveMinutesOfPlayLogNoErrorAndResidentMemoryStaysFlat) {
         if (line.rfind("[error]", 0) == 0 || line.rfind("[exception]", 0) == 0) errors.push_back(line);
         // "[info] soak: 10 s of game time, frame 300, resident 512.3 MB"
         const size_t resident = line.rfind(", resident ");
-        if (line.rfind("[info] soak: ", 0) == 0 && line.find(" s of game time, frame ") != std::string::npos &&
-            resident != std::string::npos)
+        if (line.rfind("[info] soak: ", 0) == 0 &&
+            line.find(" s of game time, frame ") != std::string::npos && resident != std::string::npos)
             samples.push_back(std::stod(line.substr(resident + 11)));
         if (line.find("soak: resident memory after warm-up") != std::string::npos) verdict = line;
     }

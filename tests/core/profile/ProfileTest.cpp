@@ -83,7 +83,8 @@ TEST(Profile, CorruptStoredValuesAreReportedAndFallBackToDefaultsWithoutBeingOve
         SCOPED_TRACE(e.key);
         bool found = false;
         for (const Engine::LogEntry& line : p.w.log.Entries())
-            found |= line.level == e.level && line.message.find("v1_3_" + std::string(e.key)) != std::string::npos &&
+            found |= line.level == e.level &&
+                     line.message.find("v1_3_" + std::string(e.key)) != std::string::npos &&
                      line.message.find(e.why) != std::string::npos;
         EXPECT_TRUE(found);
         EXPECT_EQ(BaseProfile::ResolveValue<int32_t>(e.key, 9), 9);
@@ -173,7 +174,8 @@ TEST(Profile, ADamagedKeyDirectoryIsRebuiltFromTheStoredValues) {
          "2147483643 of its 2147483647 entries are missing"},
         {"length negative", [](auto& s) { s.SetInt("v1_3_SomeKeyLength", -3); }, "its length is -3"},
         {"length text", [](auto& s) { s.SetString("v1_3_SomeKeyLength", "4"); }, "its length is not an int"},
-        {"length short", [](auto& s) { s.SetInt("v1_3_SomeKeyLength", 1); }, "3 entries lie beyond its length"},
+        {"length short", [](auto& s) { s.SetInt("v1_3_SomeKeyLength", 1); },
+         "3 entries lie beyond its length"},
         {"entry missing", [](auto& s) { s.DeleteKey("v1_3_SomeKey1"); }, "1 of its 4 entries are missing"},
         {"entry not text", [](auto& s) { s.SetInt("v1_3_SomeKey3", 5); }, "1 entry is not a text"},
         {"entries gone",
@@ -225,7 +227,8 @@ TEST(Profile, KeysNamingTheDirectorysOwnEntriesAreNotStored) {
     ProfileWorld p;
     BaseProfile::StoreValue(int32_t{1}, "Kept");
     BaseProfile::StoreValue(int32_t{7}, "SomeKey0");
-    EXPECT_TRUE(p.w.log.Contains("the key SomeKey0 names an entry of the key directory", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        p.w.log.Contains("the key SomeKey0 names an entry of the key directory", Engine::LogLevel::Error));
     // An array under that name would put its length on the directory's.
     EXPECT_FALSE(BaseProfile::ResolveArray<int32_t>("SomeKey"));
     BaseProfile::StoreArray(std::vector<int32_t>{4, 5}, "SomeKey");

@@ -134,7 +134,10 @@ TEST_F(Serializer, ScalarsConvertToTheKindReadOnlyWhereItCanHoldThem) {
         {"2^63 as a long", [] { (void)Value::From(9223372036854775808.0).To<int64_t>(); }},
         {"a double beyond a float", [] { (void)Value::From(-1e39).To<float>(); }},
         {"text beyond an int", [] { (void)Value::From(std::string("3000000000")).To<int32_t>(); }},
-        {"an enumeration beyond an int", [] { (void)Value::Of(EnumValue{nullptr, int64_t{1} << 40}).To<int32_t>(); }},
+        {"an enumeration beyond an int",
+         [] {
+             (void)Value::Of(EnumValue{nullptr, int64_t{1} << 40}).To<int32_t>();
+         }},
     };
     for (const auto& [what, read] : beyond)
         EXPECT_THROW(read(), ValueTypeError) << what;
@@ -183,7 +186,8 @@ TEST_F(Serializer, DictionariesAreObjectsForTextKeysAndPairListsOtherwise) {
     const std::map<std::string, int32_t> dollars{{"$5 pack", 1}, {"$", 2}, {"$types", 3}};
     EXPECT_EQ((Read(Text(Value::From(dollars))).To<std::map<std::string, int32_t>>()), dollars);
     for (const char* reserved : {"$type", "$id", "$ref", "$content"})
-        EXPECT_THROW(Text(Value::From(std::map<std::string, int32_t>{{reserved, 1}})), EncodeError) << reserved;
+        EXPECT_THROW(Text(Value::From(std::map<std::string, int32_t>{{reserved, 1}})), EncodeError)
+            << reserved;
 }
 
 TEST_F(Serializer, SharedObjectsAndCyclesWriteOnceWithIdsAndReadBackShared) {
@@ -286,12 +290,13 @@ TEST_F(Serializer, NestingIsBoundedWhenReadingAndWriting) {
     EXPECT_THROW(Text(Value::From(siblings(tooMany))), EncodeError);
     std::string referring = R"({"$content":[{"$id":"0","X":0.0,"Links":[]})";
     for (int i = 1; i < tooMany; ++i)
-        referring += R"(,{"$id":")" + std::to_string(i) + R"(","X":0.0,"Links":[{"$ref":")" + std::to_string(i - 1) +
-                     R"("}]})";
+        referring += R"(,{"$id":")" + std::to_string(i) + R"(","X":0.0,"Links":[{"$ref":")" +
+                     std::to_string(i - 1) + R"("}]})";
     referring += R"(],"$type":"list<Game.Road.Point>"})";
     EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(referring), NestingTooDeep);
     const std::string fewText = Text(Value::From(siblings(few)));
-    const auto fewBack = ZarvoSerializier::JSONDeserializeStrict(fewText).To<std::vector<std::shared_ptr<Point>>>();
+    const auto fewBack =
+        ZarvoSerializier::JSONDeserializeStrict(fewText).To<std::vector<std::shared_ptr<Point>>>();
     ASSERT_EQ(fewBack.size(), static_cast<size_t>(few));
     EXPECT_EQ(fewBack.back()->Links.at(0), fewBack[fewBack.size() - 2]);
     const auto points = chain(kMaxNesting / 3 - 1);
@@ -312,7 +317,8 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
     };
     const std::vector<Case> cases = {
         {R"({"$type":"Game.Nothing"})", "the unknown type \"Game.Nothing\"", true},
-        {R"({"$content":[{"$type":"Game.Gone"}],"$type":"list<Game.Qwest.Task>"})", "the unknown type", true, true},
+        {R"({"$content":[{"$type":"Game.Gone"}],"$type":"list<Game.Qwest.Task>"})", "the unknown type", true,
+         true},
         {R"({"Count":1,"$type":"Game.Unrelated"})", ""}, // fits: members it lacks are ignored
         {R"({"$content":[{"Y":1,"$type":"Game.Unrelated"}],"$type":"list<Game.Qwest.Task>"})",
          "a Game.Unrelated where a Game.Qwest.Task belongs", false, true},
@@ -322,6 +328,8 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
         // Failing after a "$ref" closed a cycle: what was read is let go (the leak checker sees).
         {R"({"$id":"1","X":1.0,"Links":[{"$ref":"1"},5],"$type":"Game.Road.Point"})",
          "Links: expected an object for Game.Road.Point"},
+        {R"({"$id":"1","X":1.0,"Links":[{"$ref":"1"},{"$id":"1","Links":[]},5],"$type":"Game.Road.Point"})",
+         "Links: the \"$id\" 1 given twice"},
         {"[1,2]", "an array without a \"$type\""},
         {R"({"a":1})", "an object without a \"$type\""},
         {R"({"Weapon":"twelve","$type":"Game.Shop.Loadout"})", "Weapon: expected an integer"},
@@ -361,7 +369,8 @@ TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty)
     EXPECT_EQ(Read(R"({"$content":-9223372036854775808.0,"$type":"long"})").To<int64_t>(), INT64_MIN);
     EXPECT_EQ(Read(R"({"$content":2147483647.0,"$type":"int"})").To<int32_t>(), INT32_MAX);
     EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict("{"), ParseError);
-    EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(R"({"$content":1e400,"$type":"double"})"), ParseError);
+    EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(R"({"$content":1e400,"$type":"double"})"),
+                 ParseError);
 }
 
 TEST_F(Serializer, AnUnreadValueReadsAsEmptyAndWritesBackItsStoredText) {

@@ -66,9 +66,10 @@ template <> struct Sample<std::map<int32_t, int32_t>> {
     static std::map<int32_t, int32_t> Make() { return {{3, 50}, {7, 10}}; }
 };
 
-template <class... A, class... B> Game::TypeList<A..., B...> Concat(Game::TypeList<A...>, Game::TypeList<B...>);
-using EveryStoredKind =
-    decltype(Concat(Game::TypeList<int32_t, int64_t, float, double, bool, std::string>{}, Game::StoredTypes{}));
+template <class... A, class... B>
+Game::TypeList<A..., B...> Concat(Game::TypeList<A...>, Game::TypeList<B...>);
+using EveryStoredKind = decltype(Concat(Game::TypeList<int32_t, int64_t, float, double, bool, std::string>{},
+                                        Game::StoredTypes{}));
 
 // Calls f.template operator()<T>(index) for every stored kind, in list order.
 template <class F, class... T> void ForEachKind(F&& f, Game::TypeList<T...>) {

@@ -61,7 +61,8 @@ int Read(unsigned seed) {
     std::vector<std::function<bool()>> reads;
     std::vector<int> indices;
     ForEachKind([&]<class T>(int index) {
-        reads.push_back([index] { return BaseProfile::ResolveValue(KeyOf(index), T{}) == Sample<T>::Make(); });
+        reads.push_back(
+            [index] { return BaseProfile::ResolveValue(KeyOf(index), T{}) == Sample<T>::Make(); });
         indices.push_back(index);
     });
     std::vector<size_t> order(reads.size());

@@ -284,8 +284,8 @@ TEST(SettingsStore, GarbageFileIsMovedAsideAndReported) {
 
 // SQLite itself would take a one-byte file for an empty database and write over it.
 TEST(SettingsStore, FilesTooShortForADatabaseAreMovedAsideNotOverwritten) {
-    for (const std::string& content : {std::string("x"), std::string(1, '\0'), std::string("SQLite format 3\0", 16),
-                                      std::string(99, 'x')}) {
+    for (const std::string& content : {std::string("x"), std::string(1, '\0'),
+                                       std::string("SQLite format 3\0", 16), std::string(99, 'x')}) {
         SCOPED_TRACE(std::to_string(content.size()) + " bytes");
         PersistTest::TempFolder folder;
         WriteFile(folder.path() / "settings.db", content);
@@ -333,9 +333,9 @@ TEST(SettingsStore, UnreadableRowsAreNamedWithTheirReasonAndLeftAsStored) {
         EXPECT_EQ(capture.Count(LogLevel::Error), 0);
         EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
         EXPECT_TRUE(capture.Contains("ignored 5 entries"));
-        for (const char* named : {"'big' (the int 10000000000 is beyond 32 bits)", "'bool' (unknown kind 'bool')",
-                                  "'wrongtype' (kind 'int' holds a text value)",
-                                  "'blob' (kind 'string' holds a blob value)"})
+        for (const char* named :
+             {"'big' (the int 10000000000 is beyond 32 bits)", "'bool' (unknown kind 'bool')",
+              "'wrongtype' (kind 'int' holds a text value)", "'blob' (kind 'string' holds a blob value)"})
             EXPECT_TRUE(capture.Contains(named)) << named;
         EXPECT_EQ(store->Keys(), (std::vector<std::string>{"good"}));
         EXPECT_EQ(store->UnreadableKeys(),

@@ -64,8 +64,9 @@ void Setup() {
     static const bool done = [] {
         if (!std::getenv("VANTAGE_FUZZ_LOG")) Engine::Log::SetConsoleEnabled(false);
         Game::RegisterStoredTypes();
-        RegisterEnum<Paint>("Fuzz.Paint", std::vector<std::pair<Paint, const char*>>{
-                                              {Paint::Red, "Red"}, {Paint::Green, "Green"}, {Paint::Blue, "Blue"}});
+        RegisterEnum<Paint>("Fuzz.Paint", std::vector<std::pair<Paint, const char*>>{{Paint::Red, "Red"},
+                                                                                     {Paint::Green, "Green"},
+                                                                                     {Paint::Blue, "Blue"}});
         RegisterEnum<Marks>("Fuzz.Marks",
                             std::vector<std::pair<Marks, const char*>>{
                                 {Marks::None, "None"}, {Marks::A, "A"}, {Marks::B, "B"}, {Marks::C, "C"}},
@@ -102,7 +103,8 @@ public:
                 for (Value& element : Take(*static_cast<std::vector<Value>*>(object->object.get())))
                     values_.push_back(std::move(element));
             else if (object->type == &TypeOf<std::vector<std::shared_ptr<Node>>>())
-                for (auto& node : Take(*static_cast<std::vector<std::shared_ptr<Node>>*>(object->object.get())))
+                for (auto& node :
+                     Take(*static_cast<std::vector<std::shared_ptr<Node>>*>(object->object.get())))
                     AddNode(std::move(node));
         }
     }

@@ -82,7 +82,8 @@ std::vector<std::string_view> Split(std::string_view text, char by) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         const size_t end = text.find(by, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
@@ -127,7 +128,8 @@ std::vector<Row> Parse(std::string_view input) {
 }
 
 void Check(int rc, sqlite3* db, const char* what) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) Fail(std::string(what) + ": " + sqlite3_errmsg(db));
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        Fail(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
 void Bind(sqlite3_stmt* stmt, int index, const std::optional<std::string>& text) {
@@ -140,13 +142,15 @@ void Bind(sqlite3_stmt* stmt, int index, const std::optional<std::string>& text)
 void WriteStore(const fs::path& file, const std::vector<Row>& rows) {
     sqlite3* db = nullptr;
     Check(sqlite3_open(file.c_str(), &db), db, "open");
-    Check(sqlite3_exec(db, "PRAGMA synchronous=OFF; CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
-                           "BEGIN",
-                       nullptr, nullptr, nullptr),
-          db, "create");
+    Check(
+        sqlite3_exec(db,
+                     "PRAGMA synchronous=OFF; CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
+                     "BEGIN",
+                     nullptr, nullptr, nullptr),
+        db, "create");
     sqlite3_stmt* insert = nullptr;
-    Check(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings VALUES(?1, ?2, ?3)", -1, &insert, nullptr), db,
-          "prepare");
+    Check(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings VALUES(?1, ?2, ?3)", -1, &insert, nullptr),
+          db, "prepare");
     for (const Row& row : rows) {
         Bind(insert, 1, row.key);
         Bind(insert, 2, row.kind);
@@ -180,7 +184,8 @@ Rows ReadStore(const fs::path& file) {
     sqlite3* db = nullptr;
     Check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db, "open");
     sqlite3_stmt* select = nullptr;
-    Check(sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings WHERE key IS NOT NULL", -1, &select, nullptr),
+    Check(sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings WHERE key IS NOT NULL", -1, &select,
+                             nullptr),
           db, "select");
     while (sqlite3_step(select) == SQLITE_ROW) {
         const auto text = [&](int column) -> std::optional<std::string> {
@@ -272,7 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Load();
     for (const auto& [key, row] : before)
-        if (key.rfind(kPrefix, 0) == 0 && !IsDirectoryRow(key) && !Game::BaseProfile::IsCached(key.substr(kPrefix.size())))
+        if (key.rfind(kPrefix, 0) == 0 && !IsDirectoryRow(key) &&
+            !Game::BaseProfile::IsCached(key.substr(kPrefix.size())))
             Fail("the profile does not know the stored value " + key);
     ReadLikeTheGame();
     Game::BaseProfile::MainThreadSerialize();
