@@ -1,11 +1,11 @@
 #pragma once
 // The damageable status of a humanoid NPC, as far as a ragdoll episode asks it now: whether the NPC may
 // fall as a ragdoll and how long its dead ragdoll stays. The NPC's own behaviour comes with the NPCs.
-#include "character/body/HitEntity.h"
+#include "npc/BaseStatusNPC.h"
 
 namespace Game {
 
-class HumanoidStatusNPC : public HitEntity {
+class HumanoidStatusNPC : public BaseStatusNPC {
     VANTAGE_COMPONENT("HumanoidStatusNPC")
 public:
     bool Ragdollable = true;
@@ -13,7 +13,7 @@ public:
     float RagdollDestroyTime = 0.f;
 
     template <class B> static void Describe(B& t) {
-        HitEntity::Describe(t);
+        BaseStatusNPC::Describe(t);
         t.Field("Ragdollable", &HumanoidStatusNPC::Ragdollable);
         t.Field("RagdollDestroyTime", &HumanoidStatusNPC::RagdollDestroyTime);
     }
