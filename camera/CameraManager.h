@@ -154,9 +154,7 @@ public:
             transition = oldModeTransform.Interpolate(*cam, TransitionSpeed(), TransitionTimeMax(), dt);
             if (!transition) finishedCallbak();
         }
-        if (EffectManager* effects = EffectManager::Instance())
-            for (const Engine::Ref<CameraEffect>& effect : effects->effects)
-                if (CameraEffect* e = effect.get(); e && e->Playing) e->PostUpdate();
+        if (EffectManager* effects = EffectManager::Instance()) effects->PostUpdate();
     }
 
     template <class B> static void Describe(B& t) {

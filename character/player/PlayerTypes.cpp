@@ -1,6 +1,6 @@
 #include "character/player/PlayerTypes.h"
 
-#include "camera/effects/EffectManager.h"
+#include "camera/effects/CameraEffectTypes.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/interaction/TargetManager.h"
 #include "character/player/Player.h"
@@ -20,9 +20,7 @@ void RegisterPlayerTypes() {
     Engine::ComponentType::Register<Player>();
     Engine::ComponentType::Register<LevelManager>();
     Engine::ComponentType::Register<StatBar>();
-    Engine::ComponentType::Register<EffectManager>();
-    Engine::ComponentType::Register<SprintShake>();
-    Engine::ComponentType::Register<Fall>();
+    RegisterCameraEffectTypes();
     Engine::ComponentType::Register<Weapons::Explosion>();
     Engine::ComponentType::Register<DangerIndicator>();
     Engine::ComponentType::Register<MiniMap>();
