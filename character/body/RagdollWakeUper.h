@@ -3,6 +3,7 @@
 // falls; the rest check and the get-up blend come with the wake-up logic.
 #include "character/body/Defence.h"
 #include "character/body/Faction.h"
+#include "character/body/RagdollState.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -26,6 +27,12 @@ public:
     float CurrentHealth = 0.f;
     Game::Defence Defence;
     Game::Faction Faction = Game::Faction::NoneFaction;
+    RagdollState CurrentState = RagdollState::Ragdolled;
+
+    // False holds a body playing its get-up down again; the get-up itself comes with the wake-up logic.
+    void SetRagdollWakeUpStatus(bool wakeUp) {
+        if (!wakeUp && CurrentState == RagdollState::Animated) CurrentState = RagdollState::Ragdolled;
+    }
 
     template <class B> static void Describe(B&) {}
 };

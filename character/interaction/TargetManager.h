@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "character/body/HitEntity.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -43,6 +44,12 @@ public:
         if (!t) return Engine::Vector3(0.f);
         const Engine::Transform& n = t->transform();
         return autoAimOffset.x * n.right() + autoAimOffset.y * n.up() + autoAimOffset.z * n.forward();
+    }
+
+    // The point on the camera's screen the rope shoots through: the middle of the view until the
+    // crosshair and its smoothed aim point come with the targeting work.
+    Engine::Vector3 RopeAimPosition(const Engine::Camera& camera) const {
+        return camera.ViewportToScreenPoint(Engine::Vector3(0.5f, 0.5f, 0.f));
     }
 
     template <class B> static void Describe(B& t) {

@@ -74,6 +74,22 @@ TEST(RigidbodyTest, FrozenAxesDoNotMoveAndKinematicBodiesFollowTheirObject) {
     EXPECT_NEAR(k->transform().position().x, 1.f, 1e-4f);
 }
 
+TEST(RigidbodyTest, ABodyReleasedFromKinematicTakesAnInstantChangeAtOnce) {
+    for (ForceMode mode : {ForceMode::VelocityChange, ForceMode::Impulse, ForceMode::Force}) {
+        PhysicsTestWorld w;
+        Rigidbody* rb = w.Ball({0, 10, 0});
+        rb->mass = 2;
+        rb->useGravity = false;
+        rb->isKinematic = true;
+        w.StepPhysics(2);
+        rb->isKinematic = false;
+        rb->AddForce({0, 0, 6}, mode);
+        w.StepPhysics(1);
+        const float expected = mode == ForceMode::VelocityChange ? 6.f : mode == ForceMode::Impulse ? 3.f : 0.f;
+        EXPECT_NEAR(rb->velocity().z, expected, 1e-3f) << static_cast<int>(mode);
+    }
+}
+
 TEST(RigidbodyTest, HandMovedBodiesTeleportAndKeepTheirVelocity) {
     PhysicsTestWorld w;
     Rigidbody* rb = w.Ball({0, 0, 0});
