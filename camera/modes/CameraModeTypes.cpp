@@ -1,6 +1,7 @@
 #include "camera/modes/CameraModeTypes.h"
 
 #include "camera/modes/CameraCollision.h"
+#include "camera/modes/FlyCameraMode.h"
 #include "camera/modes/IgnoreCollision.h"
 #include "camera/modes/ThirdPersonCameraModeBIG.h"
 #include "camera/modes/TransparencyManager.h"
@@ -10,6 +11,7 @@ namespace Game {
 
 void RegisterCameraModeTypes() {
     Engine::ComponentType::Register<ThirdPersonCameraModeBIG>();
+    Engine::ComponentType::Register<FlyCameraMode>();
     Engine::ComponentType::Register<CameraCollision>();
     Engine::ComponentType::Register<TransparencyManager>();
     Engine::ComponentType::Register<IgnoreCollision>();
