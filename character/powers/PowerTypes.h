@@ -2,8 +2,8 @@
 
 namespace Game {
 
-// Registers the types of the hero's powers (the tweener, buffs, super-power items and their registry)
-// so scene data can author them.
+// Registers the types of the hero's powers (the tweener, the rope, buffs, super-power items and their
+// registry, the limb IK and the animation hooks) so scene data can author them.
 void RegisterPowerTypes();
 
 } // namespace Game
