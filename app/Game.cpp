@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
-#include "app/HeroReport.h"
 #include "app/ProjectSettings.h"
+#include "app/RunOutputs.h"
+#include "app/WindowSettings.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
 #include "character/player/PlayerManager.h"
@@ -16,10 +18,10 @@
 #include "engine/persist/Paths.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/DebugGui.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Vantage {
 namespace {
@@ -52,6 +54,7 @@ int RunGame(const Options& options) {
     Engine::InputSystem input;
     try {
         input.LoadBindings();
+        input.LoadUserBindings(Engine::Paths::ProfileFolder() / Engine::InputSystem::kUserBindingsFile);
         if (!options.inputScript.empty()) input.LoadScript(options.inputScript);
     } catch (const std::exception& e) {
         Engine::Log::Error(e.what());
@@ -61,14 +64,21 @@ int RunGame(const Options& options) {
     Engine::DisplayOptions displayOptions;
     displayOptions.headless = options.headless;
     displayOptions.vsync = !options.headless;
+    std::optional<RememberedWindow> remembered = RememberWindow(options, displayOptions);
     std::unique_ptr<Engine::Display> display = Engine::Display::Create(displayOptions);
     if (!display) return 1;
-    input.state().SetScreenSize(display->width(), display->height());
+    if (remembered) remembered->Restore(*display);
+    // The window's mouse coordinates differ from its pixels on a high-density display.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(display->window(), &windowWidth, &windowHeight);
+    input.state().SetScreenSize(display->width(), display->height(), windowWidth, windowHeight);
 
     Engine::Scene& scene = runtime.scene();
     if (options.headless) scene.System<Engine::AudioSystem>().UseNullDevice();
     // Both draw over the 3D scene and must go before it.
     auto canvas = std::make_unique<Engine::CanvasRenderer>(scene);
+    // The window's mouse and touches reach the UI only through the scene's event system.
+    scene.System<Engine::EventSystem>();
     std::unique_ptr<Engine::DebugGui> debugGui;
     if (!options.headless) {
         debugGui = std::make_unique<Engine::DebugGui>(scene, *display);
@@ -92,6 +102,7 @@ int RunGame(const Options& options) {
             if (debugGui && debugGui->HandleEvent(e)) return;
             input.HandleEvent(e);
             HandleWindowEvent(e, runtime, *display);
+            if (remembered) remembered->HandleEvent(e, *display);
         });
         if (!open) runtime.RequestQuit();
         // With a hero to steer the mouse turns the camera, so it is captured; the menus and the debug GUI
@@ -100,6 +111,7 @@ int RunGame(const Options& options) {
             const bool capture = Game::PlayerManager::Instance() && !(debugGui && debugGui->visible());
             if (capture != (SDL_GetRelativeMouseMode() == SDL_TRUE))
                 SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+            input.state().SetMouseCaptured(capture);
         }
         input.Update(runtime.clock().time());
     };
@@ -108,6 +120,7 @@ int RunGame(const Options& options) {
     const bool counted = options.headless || options.framesGiven;
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    RunOutputs outputs(options);
     for (int i = 0; !runtime.quitRequested() && (!counted || i < options.frames); ++i) {
         float dt = options.frameSeconds;
         if (!options.headless) {
@@ -116,11 +129,11 @@ int RunGame(const Options& options) {
             last = now;
         }
         runtime.Step(dt);
-        if (counted && i + 1 == options.frames && !options.screenshot.empty())
-            Engine::ScreenCapture::WriteDisplayPng(*display, options.screenshot);
+        outputs.AfterFrame(i, *display);
         display->Present();
     }
-    if (!options.report.empty()) WriteHeroReport(options.report);
+    const bool outputsWritten = outputs.Finish();
+    if (remembered) remembered->Save(*display);
     runtime.SendApplicationQuit();
     runtime.beforeFrame = nullptr;
     liveEditors.Unsubscribe();
@@ -129,7 +142,7 @@ int RunGame(const Options& options) {
     runtime.scene().Clear();
 
     int errors = Engine::Log::ErrorCount();
-    if (errors > 0) {
+    if (errors > 0 || !outputsWritten) {
         Engine::Log::Info("vantage: " + std::to_string(errors) + " error line(s) were logged");
         return 1;
     }

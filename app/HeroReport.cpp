@@ -35,7 +35,7 @@ const char* AnimStateName(Game::AnimState s) {
 
 } // namespace
 
-void WriteHeroReport(const std::string& path) {
+bool WriteHeroReport(const std::string& path) {
     Json report;
     Engine::Runtime* runtime = Engine::Runtime::Current();
     report["scene"] = runtime ? runtime->scenes().activeSceneName() : "";
@@ -78,7 +78,13 @@ void WriteHeroReport(const std::string& path) {
     }
     std::ofstream out(path);
     out << report.dump(2) << '\n';
-    if (!out) Engine::Log::Error("cannot write the report to '" + path + "'");
+    // A full disk only shows when the buffer goes out.
+    out.close();
+    if (!out) {
+        Engine::Log::Error("cannot write the report to '" + path + "'");
+        return false;
+    }
+    return true;
 }
 
 } // namespace Vantage

@@ -4,7 +4,8 @@
 
 namespace Vantage {
 
-// Writes the report for the runtime's current scene; logs an error when the file cannot be written.
-void WriteHeroReport(const std::string& path);
+// Writes the report for the runtime's current scene; false, with an error line naming the path, when the
+// file cannot be written in full.
+bool WriteHeroReport(const std::string& path);
 
 } // namespace Vantage

@@ -1,12 +1,13 @@
-// Sanitized builds only: the Mesa software driver keeps a few one-time allocations until exit. Keep it
-// loaded (so reports can name it) and tell LeakSanitizer to ignore what it holds; our own leaks still fail.
+// Sanitized builds only: the Mesa software driver keeps a few one-time allocations until exit, and so
+// does the D-Bus client SDL opens for a window. Keep the driver loaded (so reports can name it) and tell
+// LeakSanitizer to ignore what these hold; our own leaks still fail.
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 
 #include <initializer_list>
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libglapi.so\nleak:libLLVM\n";
+    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libglapi.so\nleak:libLLVM\nleak:libdbus-1.so\n";
 }
 
 namespace {

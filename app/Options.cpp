@@ -8,7 +8,7 @@ namespace Vantage {
 const char* Usage() {
     return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
            "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n"
-           "               [--report PATH]\n";
+           "               [--report PATH] [--vsync on|off]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -56,8 +56,26 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.inputScript)) return false;
         } else if (a == "--report") {
             if (!value(out.report)) return false;
+        } else if (a == "--vsync") {
+            if (!value(v)) return false;
+            if (v != "on" && v != "off") {
+                error = "--vsync takes on or off, got '" + v + "'";
+                return false;
+            }
+            out.vsync = v == "on";
         } else {
             error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    // A screenshot is of the last counted frame; without one it could never be written.
+    if (!out.screenshot.empty()) {
+        if (!out.headless && !out.framesGiven) {
+            error = "--screenshot in a window needs --frames N";
+            return false;
+        }
+        if (out.frames == 0) {
+            error = "--screenshot needs at least one frame";
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace Vantage {
@@ -13,7 +14,8 @@ struct Options {
     std::string profileFolder;
     std::string screenshot;
     std::string inputScript;
-    std::string report; // JSON of where the hero and the camera ended up, written at exit
+    std::string report;        // JSON of where the hero and the camera ended up, written at exit
+    std::optional<bool> vsync; // a window's; remembered for the next runs
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

@@ -17,8 +17,10 @@
 #include "core/startup/StartupTypes.h"
 #include "core/tools/ToolTypes.h"
 #include "core/utils/UtilityTypes.h"
+#include "progression/ProgressionTypes.h"
 #include "ui/FrontEndTypes.h"
 #include "ui/controls/ControlsTypes.h"
+#include "ui/game/GameScreenTypes.h"
 #include "ui/marks/MarkTypes.h"
 
 #include "engine/persist/Resources.h"
@@ -65,6 +67,8 @@ void RegisterAllTypes() {
     Game::RegisterFrontEndTypes();
     Game::RegisterMarkTypes();
     Game::RegisterControlsTypes();
+    Game::RegisterProgressionTypes();
+    Game::RegisterGameScreenTypes();
 }
 
 } // namespace Vantage

@@ -1,9 +1,8 @@
 #pragma once
-// What shows a character stat: the base of every stat display and the bar that blinks on a change.
-#include <algorithm>
-
-#include "engine/math/Math.h"
+// The base of every display a character stat can be bound to: it keeps the value shown and its
+// maximum, and may refresh itself on a slow timer.
 #include "engine/scene/ComponentType.h"
+#include "engine/time/Routine.h"
 
 namespace Game {
 
@@ -11,39 +10,34 @@ class CharacterStatDisplay : public Engine::Component {
 public:
     float current = 0.f;
     float max = 100.f;
+    bool DoSlowUpdate = false;
+    float SlowUpdateRate = 0.5f;
 
-    void Setup(float newMax, float newCurrent) {
-        SetMax(newMax);
-        SetCurrent(newCurrent);
-    }
-    void SetMax(float value) {
-        if (value > 0.f) max = value;
-    }
-    void SetCurrent(float value) {
-        current = max > 0.f ? std::clamp(value, 0.f, max) : value;
-        UpdateDisplayValue();
-    }
-    virtual void UpdateDisplayValue() {}
-    // A change made through the stat's Change (not SetAmount).
+    // The maximum when > 0, then the value.
+    void Setup(float newMax, float newCurrent);
+    void SetMax(float value);
+    // Clamped into [0, max] when max > 0, else shown as given.
+    void SetCurrent(float value);
+    void SlowUpdate();
+
+    virtual void UpdateDisplayValue() = 0;
+    // A change made through the stat's Change (not SetAmount or Set).
     virtual void OnChanged(float amount) = 0;
-};
 
-class StatBar : public CharacterStatDisplay {
-    VANTAGE_COMPONENT("StatBar")
-public:
-    Engine::Color BarColor = Engine::Color::White();
-    bool DoBlink = true;
+    // While the display is enabled, with DoSlowUpdate: SlowUpdate every SlowUpdateRate seconds, the
+    // first after one period.
+    void OnEnable() override;
 
-    // The blink animation comes with the HUD work; the bar only asks for it here.
-    virtual void Blink(const Engine::Color& /*blinkingColor*/) {}
-    void OnChanged(float /*amount*/) override {
-        if (DoBlink) Blink(BarColor);
+    template <class B> static void DescribeDisplay(B& t) {
+        t.Field("current", &CharacterStatDisplay::current);
+        t.Field("max", &CharacterStatDisplay::max);
+        t.Field("DoSlowUpdate", &CharacterStatDisplay::DoSlowUpdate);
+        t.Field("SlowUpdateRate", &CharacterStatDisplay::SlowUpdateRate);
     }
 
-    template <class B> static void Describe(B& t) {
-        t.Field("BarColor", &StatBar::BarColor);
-        t.Field("DoBlink", &StatBar::DoBlink);
-    }
+private:
+    Engine::Routine SlowRefresh();
+    Engine::RoutineHandle slowRefresh_{};
 };
 
 } // namespace Game

@@ -14,6 +14,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/time/Clock.h"
 #include "progression/HelpfullAdsManager.h"
+#include "progression/StatBar.h"
 #include "ui/hud/DangerIndicator.h"
 #include "ui/localization/LocalizationManager.h"
 

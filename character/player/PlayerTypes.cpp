@@ -8,7 +8,7 @@
 #include "combat/Explosion.h"
 #include "combat/WeaponController.h"
 #include "engine/scene/ComponentType.h"
-#include "progression/CharacterStatDisplay.h"
+#include "progression/StatBar.h"
 #include "progression/LevelManager.h"
 #include "ui/controls/ControlsPanelManager.h"
 #include "ui/hud/DangerIndicator.h"

@@ -1,8 +1,11 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/InputBindings.h"
+
 namespace Engine {
 namespace {
 InputState* gCurrent = nullptr;
+const InputBindings* gBindings = nullptr;
 
 bool KeyByName(std::string_view name, bool (InputState::*read)(KeyCode) const) {
     if (!gCurrent) return false;
@@ -16,6 +19,19 @@ InputState* Input::Current() {
 }
 void Input::SetCurrent(InputState* state) {
     gCurrent = state;
+}
+const InputBindings* Input::CurrentBindings() {
+    return gBindings;
+}
+void Input::SetCurrentBindings(const InputBindings* bindings) {
+    gBindings = bindings;
+}
+
+bool Input::touchInUse() {
+    return gCurrent && gCurrent->touchInUse();
+}
+std::string Input::KeyNameOf(std::string_view button) {
+    return gBindings ? gBindings->KeyNameOf(button) : std::string();
 }
 
 bool Input::GetKey(KeyCode key) {

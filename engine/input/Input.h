@@ -1,16 +1,27 @@
 #pragma once
 // Input as game code reads it: the current InputState of the running game, like Engine::Time.
 // With no current state every read gives 0 / false and every write is dropped.
+#include <string>
 #include <string_view>
 
 #include "engine/input/InputState.h"
 
 namespace Engine {
 
+class InputBindings;
+
 class Input {
 public:
     static InputState* Current();
     static void SetCurrent(InputState* state);
+    // The desktop bindings in use; none outside a running game.
+    static const InputBindings* CurrentBindings();
+    static void SetCurrentBindings(const InputBindings* bindings);
+
+    // Whether the player last pressed on a touch screen (see InputState::touchInUse).
+    static bool touchInUse();
+    // The key that works the virtual button, as the bindings name it ("space"); empty when none.
+    static std::string KeyNameOf(std::string_view button);
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

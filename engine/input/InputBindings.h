@@ -12,7 +12,13 @@
 //                 {"gamepadAxis": "righttrigger", "threshold": 0.5}]}]}
 //
 // An axis takes the source of largest magnitude (keys and pad clamped to -1..1, the mouse not).
+//
+// A bad entry (an unknown key, field or name, a value out of range, a name bound twice) is logged as an
+// error naming the file, its line and the entry, and left out; the rest of the file is kept. A binding
+// whose every source was bad is left out whole, so it never silently unbinds an action.
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +30,7 @@
 namespace Engine {
 
 class InputState;
+class JsonLines;
 
 struct InputSource {
     enum class Kind {
@@ -51,22 +58,41 @@ struct InputSource {
 struct AxisBinding {
     std::string name;
     std::vector<InputSource> sources;
+    int line = 0; // where the file wrote it; 0 when not known
 };
 
 struct ButtonBinding {
     std::string name;
     std::vector<InputSource> sources;
+    int line = 0;
 };
 
 class InputBindings {
 public:
     std::vector<AxisBinding> axes;
     std::vector<ButtonBinding> buttons;
+    // The file they were read from, for messages.
+    std::string file;
 
-    // Throws AssetError naming the file and the entry that is wrong.
+    // A bindings asset. Throws AssetError naming the file when it is missing, is not JSON (with the line
+    // and column) or is not an object; bad entries are logged and left out.
     static InputBindings Load(const std::string& relativePath);
-    // `file` names the source in error messages.
-    static InputBindings FromJson(const nlohmann::json& json, const std::string& file);
+    // The same from text; `file` names it in messages.
+    static InputBindings Parse(std::string_view text, const std::string& file);
+    // `lines`, when given, adds the line of each bad entry to its message.
+    static InputBindings FromJson(const nlohmann::json& json, const std::string& file,
+                                  const JsonLines* lines = nullptr);
+
+    // Replaces, action by action, the sources of every binding `overrides` names (the player's own
+    // file over the shipped one). A name these bindings do not have is logged with the other file and
+    // line, and ignored.
+    void Override(const InputBindings& overrides);
+
+    const AxisBinding* FindAxis(std::string_view name) const;
+    const ButtonBinding* FindButton(std::string_view name) const;
+    // The first key bound to the button, as the bindings name it ("space", "left shift"); a mouse
+    // button as "left mouse", "right mouse", "middle mouse" or "mouse 4"; empty without either.
+    std::string KeyNameOf(std::string_view button) const;
 
     // Writes this frame's values under `feeder`. After the frame's events, once per frame.
     void Apply(const InputState& state, VirtualInput& out, VirtualInput::Feeder feeder) const;

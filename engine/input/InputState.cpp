@@ -22,6 +22,7 @@ void InputState::Switch::Set(bool on) {
 
 InputState::InputState() {
     touches_.reserve(10);
+    pointerChanges_.reserve(32);
 }
 InputState::~InputState() = default;
 
@@ -41,39 +42,97 @@ void InputState::BeginFrame() {
         t.touch.phase = TouchPhase::Stationary;
         t.touch.deltaPosition = Vector2(0.f);
     }
+    pointerChanges_.clear();
+    ++frame_;
     virtual_.BeginFrame();
 }
 
-void InputState::SetScreenSize(int width, int height) {
+void InputState::SetScreenSize(int width, int height, int windowWidth, int windowHeight) {
     screenWidth_ = std::max(1, width);
     screenHeight_ = std::max(1, height);
+    windowWidth_ = windowWidth > 0 ? windowWidth : screenWidth_;
+    windowHeight_ = windowHeight > 0 ? windowHeight : screenHeight_;
+    pixelsPerPoint_ = Vector2(static_cast<float>(screenWidth_) / static_cast<float>(windowWidth_),
+                              static_cast<float>(screenHeight_) / static_cast<float>(windowHeight_));
 }
 
-Vector2 InputState::ToScreen(float x, float y) const {
-    return Vector2(x, static_cast<float>(screenHeight_) - y);
+Vector2 InputState::WindowToScreen(float x, float y) const {
+    return Vector2(x * pixelsPerPoint_.x, static_cast<float>(screenHeight_) - y * pixelsPerPoint_.y);
+}
+
+Vector2 InputState::ScreenToWindow(Vector2 screen) const {
+    return Vector2(screen.x / pixelsPerPoint_.x,
+                   (static_cast<float>(screenHeight_) - screen.y) / pixelsPerPoint_.y);
+}
+
+void InputState::HandleResize(Uint32 windowId, int width, int height) {
+    // The event gives the window's own coordinates; a high-density window has more pixels than that.
+    int pixelsWide = width, pixelsHigh = height;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+            SDL_GL_GetDrawableSize(window, &pixelsWide, &pixelsHigh);
+    if (pixelsWide <= 0 || pixelsHigh <= 0) {
+        pixelsWide = width;
+        pixelsHigh = height;
+    }
+    SetScreenSize(pixelsWide, pixelsHigh, width, height);
+}
+
+void InputState::NotePointer(int pointerId, PointerChange::Kind kind, Vector2 position) {
+    // Many motion events arrive per frame; the UI only needs where a pointer went between other changes.
+    if (kind == PointerChange::Kind::Move && !pointerChanges_.empty()) {
+        PointerChange& last = pointerChanges_.back();
+        if (last.kind == PointerChange::Kind::Move && last.pointerId == pointerId) {
+            last.position = position;
+            return;
+        }
+    }
+    pointerChanges_.push_back({pointerId, kind, position});
 }
 
 void InputState::SetKey(KeyCode key, bool held) {
     if (!Valid(key)) return;
     Switch& k = keys_[Index(key)];
     if (k.held != held) keysHeld_ += held ? 1 : -1;
+    if (held) touchInUse_ = false;
     k.Set(held);
 }
 
 void InputState::SetMousePosition(Vector2 position) {
+    const bool moved = position != mousePosition_;
     mousePosition_ = position;
-    if (simulateTouch_ && mouse_[0].held) TouchMove(kMouseFinger, position);
+    if (simulateTouch_) {
+        if (mouse_[0].held) TouchMove(kMouseFinger, position);
+    } else if (moved && !mouseCaptured_) {
+        NotePointer(kMousePointer, PointerChange::Kind::Move, position);
+    }
 }
 
 void InputState::SetMouseButton(int button, bool held) {
     if (!ValidMouse(button)) return;
     bool was = mouse_[button].held;
     mouse_[button].Set(held);
-    if (!simulateTouch_ || button != 0 || was == held) return;
-    if (held)
+    if (was == held) return;
+    if (held) touchInUse_ = false;
+    if (button != 0 || mouseCaptured_) return;
+    if (!simulateTouch_)
+        NotePointer(kMousePointer, held ? PointerChange::Kind::Down : PointerChange::Kind::Up,
+                    mousePosition_);
+    else if (held)
         TouchDown(kMouseFinger, mousePosition_);
     else
         TouchUp(kMouseFinger, mousePosition_);
+}
+
+void InputState::SetMouseCaptured(bool captured) {
+    if (captured == mouseCaptured_) return;
+    if (captured && mouse_[0].held) {
+        if (simulateTouch_)
+            CancelTouchOf(kMouseFinger);
+        else
+            NotePointer(kMousePointer, PointerChange::Kind::Cancel, mousePosition_);
+    }
+    mouseCaptured_ = captured;
 }
 
 Touch InputState::GetTouch(int index) const {
@@ -96,6 +155,8 @@ void InputState::TouchDown(int64_t deviceFinger, Vector2 position) {
                        [id](const LiveTouch& t) { return t.touch.fingerId == id; }))
         ++id;
     touches_.push_back({deviceFinger, Touch{id, TouchPhase::Began, position, Vector2(0.f)}});
+    touchInUse_ = true;
+    NotePointer(id, PointerChange::Kind::Down, position);
 }
 
 void InputState::TouchMove(int64_t deviceFinger, Vector2 position) {
@@ -105,6 +166,7 @@ void InputState::TouchMove(int64_t deviceFinger, Vector2 position) {
     t->touch.position = position;
     // A touch that began this frame reads Began until the next frame.
     if (t->touch.phase == TouchPhase::Stationary) t->touch.phase = TouchPhase::Moved;
+    NotePointer(t->touch.fingerId, PointerChange::Kind::Move, position);
 }
 
 void InputState::TouchUp(int64_t deviceFinger, Vector2 position) {
@@ -113,11 +175,22 @@ void InputState::TouchUp(int64_t deviceFinger, Vector2 position) {
     t->touch.deltaPosition += position - t->touch.position;
     t->touch.position = position;
     t->touch.phase = TouchPhase::Ended;
+    NotePointer(t->touch.fingerId, PointerChange::Kind::Up, position);
+}
+
+void InputState::CancelTouchOf(int64_t deviceFinger) {
+    if (LiveTouch* t = FindTouch(deviceFinger)) {
+        t->touch.phase = TouchPhase::Canceled;
+        NotePointer(t->touch.fingerId, PointerChange::Kind::Cancel, t->touch.position);
+    }
 }
 
 void InputState::CancelTouches() {
     for (auto& t : touches_)
-        if (t.touch.phase != TouchPhase::Ended) t.touch.phase = TouchPhase::Canceled;
+        if (t.touch.phase != TouchPhase::Ended && t.touch.phase != TouchPhase::Canceled) {
+            t.touch.phase = TouchPhase::Canceled;
+            NotePointer(t.touch.fingerId, PointerChange::Kind::Cancel, t.touch.position);
+        }
 }
 
 float InputState::GetGamepadAxis(GamepadAxis axis) const {
@@ -134,7 +207,9 @@ void InputState::SetGamepadAxis(GamepadAxis axis, float value) {
 
 void InputState::SetGamepadButton(GamepadButton b, bool held) {
     int i = static_cast<int>(b);
-    if (i >= 0 && i < kGamepadButtonCount) pad_[i].Set(held);
+    if (i < 0 || i >= kGamepadButtonCount) return;
+    if (held) touchInUse_ = false;
+    pad_[i].Set(held);
 }
 
 void InputState::HandleControllerAdded(int deviceIndex) {
@@ -170,8 +245,9 @@ void InputState::HandleEvent(const SDL_Event& e) {
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break; // touches arrive as finger events too
-        AddMouseDelta(Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)));
-        SetMousePosition(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        AddMouseDelta(Vector2(static_cast<float>(e.motion.xrel) * pixelsPerPoint_.x,
+                              static_cast<float>(-e.motion.yrel) * pixelsPerPoint_.y));
+        SetMousePosition(WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -179,7 +255,7 @@ void InputState::HandleEvent(const SDL_Event& e) {
         // SDL numbers left 1, middle 2, right 3; the game numbers left 0, right 1, middle 2.
         static constexpr int kFromSdl[] = {-1, 0, 2, 1, 3, 4};
         int b = e.button.button < std::size(kFromSdl) ? kFromSdl[e.button.button] : -1;
-        SetMousePosition(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        SetMousePosition(WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
         break;
     }
@@ -224,7 +300,7 @@ void InputState::HandleEvent(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            SetScreenSize(e.window.data1, e.window.data2);
+            HandleResize(e.window.windowID, e.window.data1, e.window.data2);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             // Keys released while the window is away never arrive.
             for (int k = 1; k < kKeyCodeCount; ++k)

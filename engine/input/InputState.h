@@ -5,6 +5,9 @@
 //
 // Edges (GetKeyDown, GetMouseButtonUp, touch Began/Ended, ...) last from the event until the next
 // BeginFrame().
+//
+// Positions are screen pixels with the origin bottom-left. The window reports the mouse in its own
+// coordinates, which a high-density display scales: SetScreenSize takes both sizes.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -20,9 +23,19 @@
 
 namespace Engine {
 
+// One pointer going down, moving, going up or being cancelled, in the order the devices reported it.
+// The left mouse button is pointer kMousePointer; a touch is its Touch::fingerId.
+struct PointerChange {
+    enum class Kind { Down, Move, Up, Cancel };
+    int pointerId;
+    Kind kind;
+    Vector2 position; // screen pixels, origin bottom-left
+};
+
 class InputState {
 public:
     static constexpr int kMouseButtons = 5; // 0 left, 1 right, 2 middle, 3 and 4 the side buttons
+    static constexpr int kMousePointer = -1;
 
     InputState();
     ~InputState();
@@ -33,10 +46,25 @@ public:
     void BeginFrame();
     void HandleEvent(const SDL_Event& event);
 
-    // The window's size in pixels, for the bottom-left origin and for touches (SDL gives those 0..1).
-    void SetScreenSize(int width, int height);
+    // The frame's size in pixels (what the UI lays out in), and the window's size in the coordinates its
+    // mouse events use (0: the same as the pixels). Touches arrive as fractions of the window.
+    void SetScreenSize(int width, int height, int windowWidth = 0, int windowHeight = 0);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    // A point in window coordinates (origin top-left) as screen pixels (origin bottom-left).
+    Vector2 WindowToScreen(float x, float y) const;
+    Vector2 ScreenToWindow(Vector2 screen) const;
+
+    // Counts BeginFrame() calls: tells one frame's pointer changes from the next one's.
+    uint64_t frame() const { return frame_; }
+    // Every pointer change since BeginFrame(), oldest first; what the UI replays, so a tap that goes down
+    // and up within one frame is still a tap.
+    const std::vector<PointerChange>& pointerChanges() const { return pointerChanges_; }
+    // Whether the player's last press came from a touch screen (rather than keys, mouse buttons or a
+    // gamepad): the on-screen sticks and pads only show then.
+    bool touchInUse() const { return touchInUse_; }
 
     bool GetKey(KeyCode key) const { return Valid(key) && keys_[Index(key)].held; }
     bool GetKeyDown(KeyCode key) const { return Valid(key) && keys_[Index(key)].down; }
@@ -56,6 +84,10 @@ public:
     void AddMouseDelta(Vector2 delta) { mouseDelta_ += delta; }
     void AddScroll(Vector2 delta) { scrollDelta_ += delta; }
     void SetMouseButton(int button, bool held);
+    // While the mouse is captured to turn the camera it points at nothing: its clicks are the game's
+    // (Fire), not the UI's, wherever the hidden cursor happens to be. Capturing cancels a press in progress.
+    void SetMouseCaptured(bool captured);
+    bool mouseCaptured() const { return mouseCaptured_; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // Out of range reads a default touch.
@@ -98,8 +130,10 @@ private:
     static bool Valid(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count; }
     static int Index(KeyCode k) { return static_cast<int>(k); }
     static bool ValidMouse(int b) { return b >= 0 && b < kMouseButtons; }
-    Vector2 ToScreen(float x, float y) const; // SDL window pixels to bottom-left origin
     LiveTouch* FindTouch(int64_t deviceFinger);
+    void CancelTouchOf(int64_t deviceFinger);
+    void NotePointer(int pointerId, PointerChange::Kind kind, Vector2 position);
+    void HandleResize(Uint32 windowId, int width, int height);
     void HandleControllerAdded(int deviceIndex);
     void HandleControllerRemoved(SDL_JoystickID id);
 
@@ -116,6 +150,13 @@ private:
     std::vector<Controller> controllers_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+    int windowWidth_ = 1280;
+    int windowHeight_ = 720;
+    Vector2 pixelsPerPoint_{1.f, 1.f};
+    uint64_t frame_ = 0;
+    std::vector<PointerChange> pointerChanges_;
+    bool touchInUse_ = false;
+    bool mouseCaptured_ = false;
     VirtualInput virtual_;
 };
 

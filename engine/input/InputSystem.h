@@ -5,6 +5,7 @@
 //   display.PollEvents([&](const SDL_Event& e) { input.HandleEvent(e); });
 //   input.Update(clock.time());                           // script, then desktop bindings
 // then the scene's frame runs and reads Input::.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@ namespace Engine {
 class InputSystem {
 public:
     static constexpr const char* kDefaultBindings = "input/bindings.json";
+    // The player's own bindings, in the user data folder (or the --profile folder).
+    static constexpr const char* kUserBindingsFile = "bindings.json";
 
-    // Makes its state current; the one made before is current again after this one goes.
+    // Makes its state and bindings current; the ones made before are current again after this one goes.
     InputSystem();
     ~InputSystem();
     InputSystem(const InputSystem&) = delete;
@@ -27,12 +30,16 @@ public:
 
     InputState& state() { return state_; }
 
-    // Throws AssetError (file and entry) for a bad file.
+    // Throws AssetError naming the file when it cannot be read at all; bad entries are logged and left out.
     void LoadBindings(const std::string& relativePath = kDefaultBindings);
+    // Lays the player's file (same format) over the loaded bindings, action by action. No file is no
+    // change; a file that cannot be read is logged and changes nothing. Returns whether a file was used.
+    bool LoadUserBindings(const std::filesystem::path& file);
     void SetBindings(InputBindings bindings) { bindings_ = std::move(bindings); }
     void ClearBindings();
     const InputBindings& bindings() const { return bindings_; }
 
+    // Axis and button names are checked against the loaded bindings.
     void LoadScript(const std::string& relativePath);
     void SetScript(InputScript script);
     bool scriptFinished() const { return !script_ || script_->finished(); }
@@ -47,6 +54,7 @@ private:
     VirtualInput::Feeder bindingFeeder_;
     std::optional<InputScript> script_;
     InputState* previous_ = nullptr;
+    const InputBindings* previousBindings_ = nullptr;
 };
 
 } // namespace Engine

@@ -111,8 +111,10 @@ std::shared_ptr<Material> Material::FromJson(const std::string& path) {
         field = "color";
         if (j.contains("color")) m->color = j.at("color").get<Color>();
         field = "mainTexture";
-        if (j.contains("mainTexture"))
+        if (j.contains("mainTexture")) {
             m->mainTexture = Texture2D::Load(j.at("mainTexture").get<std::string>());
+            m->mainTexture->mipmaps = true; // a surface in the world is seen from near and far
+        }
         field = "renderMode";
         if (j.contains("renderMode")) {
             const auto mode = j.at("renderMode").get<std::string>();

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/math/Math.h"
 #include "engine/render/Gl.h"
 
 namespace Engine {
 
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad, Cone, RoundedBox };
 
 class Mesh {
 public:
@@ -28,8 +30,26 @@ public:
     const Bounds& bounds() const { return bounds_; }
     void Clear();
 
-    // A new mesh of unit size centred on the origin (plane: 10 x 10 in XZ; quad: 1 x 1 facing -Z).
+    // A quad seen from the front with halfRight pointing right and halfUp up; uvMin at its bottom-left.
+    void AddQuad(const Vector3& center, const Vector3& halfRight, const Vector3& halfUp,
+                 Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
+    // Another mesh's triangles moved by `transform` (normals follow), their vertex colours times `tint`.
+    void Append(const Mesh& other, const Matrix4& transform = Matrix4(1.f),
+                const Color& tint = Color::White());
+    // The form FromJson reads, numbers rounded to `decimals` places to keep generated assets small.
+    nlohmann::json ToJson(int decimals = 5) const;
+
+    // A new mesh of unit size centred on the origin (plane: 10 x 10 in XZ; quad: 1 x 1 facing -Z; cylinder
+    // and capsule: 1 wide and 2 tall; cone: 1 wide and 1 tall, apex up; rounded box: corners of radius 0.2).
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
+    // Builders for generated content, each of unit size centred on the origin like the primitives.
+    // A box meant for an object scaled to `size`: each face's texture repeats once per `tile` metres
+    // along that face's axes, so a texture keeps its scale whatever the box's proportions.
+    static std::shared_ptr<Mesh> CreateTiledBox(const Vector3& size, const Vector3& tile);
+    // A box whose edges and corners are quarter circles of `radius` (0..0.5), `segments` steps each.
+    static std::shared_ptr<Mesh> CreateRoundedBox(float radius, int segments);
+    // A closed truncated cone standing on y = -0.5, radius `bottom` there and `top` at y = 0.5.
+    static std::shared_ptr<Mesh> CreateFrustum(float bottom, float top, int segments);
     // One shared, never-changed mesh per primitive type.
     static std::shared_ptr<Mesh> SharedPrimitive(PrimitiveType type);
     // {"vertices":[[x,y,z],...], "indices":[...], "normals", "uvs", "colors"}; throws AssetError.

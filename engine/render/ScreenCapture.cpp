@@ -1,5 +1,9 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <stb/stb_image_write.h>
 
 #include "engine/platform/Log.h"
@@ -14,8 +18,29 @@ bool ScreenCapture::WritePng(const std::string& path, int width, int height,
         Log::Error("screenshot: no pixels to write to " + path, "ScreenCapture");
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        Log::Error("screenshot: cannot write " + path, "ScreenCapture");
+    // Encoded first, then written with every step checked: the file writer of stb reports success
+    // even when the disk refuses the data.
+    std::vector<unsigned char> png;
+    const auto append = [](void* out, void* data, int size) {
+        auto& buffer = *static_cast<std::vector<unsigned char>*>(out);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        buffer.insert(buffer.end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+        Log::Error("screenshot: cannot encode " + path, "ScreenCapture");
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        Log::Error("screenshot: cannot write " + path + ": " + std::strerror(errno), "ScreenCapture");
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        Log::Error("screenshot: cannot write " + path + ": " + std::strerror(written ? errno : writeError),
+                   "ScreenCapture");
         return false;
     }
     return true;

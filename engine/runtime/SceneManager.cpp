@@ -1,6 +1,7 @@
 #include "engine/runtime/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -33,6 +34,10 @@ void SceneManager::UnloadCurrent(const std::vector<SceneObject*>& incoming) {
     for (auto& r : refs)
         if (SceneObject* o = r.get()) s.DestroyImmediate(o);
     kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](const Ref<SceneObject>& r) { return !r; }), kept_.end());
+    if (!active_.empty()) {
+        const std::string gone = std::exchange(active_, std::string());
+        sceneUnloaded.Raise(gone);
+    }
 }
 
 void SceneManager::Activate(SceneLoader::Loaded& loaded, const std::string& name) {

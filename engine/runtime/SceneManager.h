@@ -47,6 +47,9 @@ public:
     bool IsKept(const SceneObject* root) const;
 
     Event<const std::string&> sceneLoaded;
+    // Raised with the name of the scene that went, once its objects are gone and before the next
+    // scene's sceneLoaded.
+    Event<const std::string&> sceneUnloaded;
 
     // Called by the runtime at the end of every frame.
     void Update();

@@ -52,38 +52,36 @@ void EventSystem::BeforeFrame() {
 }
 
 void EventSystem::PostFromInput() {
+    static_assert(InputState::kMousePointer == kMousePointerId);
     InputState* in = Input::Current();
     if (!in) return;
-    // With touch simulated from the mouse, touch 0 already carries the left button.
-    if (!in->simulateTouchWithMouse()) {
-        Vector2 m = in->mousePosition();
-        if (m != lastMouse_) PointerMove(kMousePointerId, m);
-        lastMouse_ = m;
-        if (in->GetMouseButtonDown(0)) PointerDown(kMousePointerId, m);
-        if (in->GetMouseButtonUp(0)) PointerUp(kMousePointerId, m);
+    if (in != postedInput_ || in->frame() != postedFrame_) {
+        postedInput_ = in;
+        postedFrame_ = in->frame();
+        posted_ = 0;
     }
-    for (int i = 0; i < in->touchCount(); ++i) {
-        Touch t = in->GetTouch(i);
-        switch (t.phase) {
-        case TouchPhase::Began:
-            PointerDown(t.fingerId, t.position);
+    const std::vector<PointerChange>& changes = in->pointerChanges();
+    for (; posted_ < changes.size(); ++posted_) {
+        const PointerChange& c = changes[posted_];
+        switch (c.kind) {
+        case PointerChange::Kind::Down:
+            PointerDown(c.pointerId, c.position);
             break;
-        case TouchPhase::Moved:
-            PointerMove(t.fingerId, t.position);
+        case PointerChange::Kind::Move:
+            PointerMove(c.pointerId, c.position);
             break;
-        case TouchPhase::Stationary:
+        case PointerChange::Kind::Up:
+            PointerUp(c.pointerId, c.position);
             break;
-        case TouchPhase::Ended:
-            PointerUp(t.fingerId, t.position);
-            break;
-        case TouchPhase::Canceled:
-            Post({t.fingerId, PointerAction::Cancel, t.position});
+        case PointerChange::Kind::Cancel:
+            Post({c.pointerId, PointerAction::Cancel, c.position});
             break;
         }
     }
 }
 
 void EventSystem::Process() {
+    beforePointers.Raise();
     ui_.UpdateLayout();
     if (queue_.empty()) return;
     processing_.swap(queue_);

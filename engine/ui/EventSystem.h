@@ -1,9 +1,14 @@
 #pragma once
 // Routes pointers (the mouse and every touch, at once) to the UI: each pointer event is hit-tested against
 // the topmost raycastable graphic and delivered to the handlers above it.
+//
+// Whoever owns the input (the game's executable, a test) makes it with scene.System<EventSystem>(): a
+// scene without one draws its UI but no pointer ever reaches it.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -34,6 +39,9 @@ public:
 
     // Lays the UI out and delivers the queued events now.
     void Process();
+    // Raised at the start of every Process(), before the layout: what the UI shows may still change with
+    // this frame's input, and the frame's pointers then land on what it shows.
+    Event<> beforePointers;
 
     // Whether the pointer is over a raycastable UI graphic (for the mouse: where it last was; for a touch:
     // while it is down). Game code uses it to ignore touches that land on the HUD.
@@ -47,7 +55,8 @@ public:
     // Called at the start of each frame to post pointer changes; when unset, the running game's Input is
     // read.
     std::function<void(EventSystem&)> pointerSource;
-    // Posts this frame's mouse and touch changes from Engine::Input.
+    // Posts the mouse and touch changes of Engine::Input's current frame not posted yet, in the order they
+    // happened.
     void PostFromInput();
 
 private:
@@ -65,7 +74,10 @@ private:
     std::vector<PointerEvent> queue_;
     std::vector<PointerEvent> processing_;
     std::vector<Pointer> pointers_;
-    Vector2 lastMouse_{-1, -1};
+    // How far into which input frame's changes PostFromInput has come.
+    const void* postedInput_ = nullptr;
+    uint64_t postedFrame_ = 0;
+    size_t posted_ = 0;
 };
 
 } // namespace Engine

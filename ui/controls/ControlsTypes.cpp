@@ -5,12 +5,14 @@
 #include "ui/controls/buttons/ButtonPointerEvents.h"
 #include "ui/controls/buttons/ControlButtonManager.h"
 #include "ui/controls/buttons/InputButton.h"
+#include "ui/controls/buttons/KeyHint.h"
 #include "ui/controls/panels/CharacterPanels.h"
 #include "ui/controls/panels/SubPanelsController.h"
 #include "ui/controls/widgets/JoyPad.h"
 #include "ui/controls/widgets/Joystick.h"
 #include "ui/controls/widgets/LookControlsSwitcher.h"
 #include "ui/controls/widgets/TouchPad.h"
+#include "ui/controls/widgets/TouchWidgetsSwitch.h"
 #include "ui/controls/widgets/Wheel.h"
 
 namespace Game {
@@ -33,6 +35,8 @@ void RegisterControlsTypes() {
     Engine::ComponentType::Register<ControlButtonManager>();
     Engine::ComponentType::Register<ButtonOnDown>();
     Engine::ComponentType::Register<ButtonOnUp>();
+    Engine::ComponentType::Register<KeyHint>();
+    Engine::ComponentType::Register<TouchWidgetsSwitch>();
 }
 
 } // namespace Game

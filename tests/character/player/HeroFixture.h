@@ -24,7 +24,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Layers.h"
 #include "npc/EntityRegistry.h"
-#include "progression/CharacterStatDisplay.h"
+#include "progression/StatBar.h"
 #include "tests/support/Harness.h"
 #include "ui/controls/ControlsPanelManager.h"
 #include "ui/hud/DangerIndicator.h"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 
@@ -184,6 +188,132 @@ TEST(Touches, MouseCanSimulateATouch) {
     in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 100));
     EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(in.GetTouch(0).deltaPosition, Vector2(10, 0));
+}
+
+TEST(PointerChanges, KeepTheOrderOfTheFrameAndOnlyTheLastOfSeveralMoves) {
+    InputState in;
+    in.SetScreenSize(800, 600);
+    in.BeginFrame();
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    for (int x : {10, 20, 30}) {
+        m.motion.x = x;
+        m.motion.y = 100;
+        in.HandleEvent(m);
+    }
+    in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 100));
+    in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 30, 100)); // not a pointer
+    in.HandleEvent(FingerEvent(SDL_FINGERDOWN, 8, 0.5f, 0.5f));
+    in.HandleEvent(FingerEvent(SDL_FINGERUP, 8, 0.5f, 0.5f));
+    in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 100));
+    using K = PointerChange::Kind;
+    const std::vector<std::tuple<int, K, Vector2>> expected = {
+        {InputState::kMousePointer, K::Move, {30, 500}},
+        {InputState::kMousePointer, K::Down, {30, 500}},
+        {0, K::Down, {400, 300}},
+        {0, K::Up, {400, 300}},
+        {InputState::kMousePointer, K::Up, {30, 500}}};
+    std::vector<std::tuple<int, K, Vector2>> seen;
+    for (const PointerChange& c : in.pointerChanges())
+        seen.emplace_back(c.pointerId, c.kind, c.position);
+    EXPECT_EQ(seen, expected);
+    const uint64_t frame = in.frame();
+    in.BeginFrame();
+    EXPECT_TRUE(in.pointerChanges().empty());
+    EXPECT_EQ(in.frame(), frame + 1);
+
+    in.HandleEvent(FingerEvent(SDL_FINGERDOWN, 9, 0.1f, 0.1f));
+    in.CancelTouches();
+    in.CancelTouches();
+    ASSERT_EQ(in.pointerChanges().size(), 2u) << "a touch is cancelled once";
+    EXPECT_EQ(in.pointerChanges()[1].kind, K::Cancel);
+}
+
+TEST(PointerChanges, ACapturedMousePointsAtNothingAndCapturingCancelsItsPress) {
+    using K = PointerChange::Kind;
+    for (bool simulateTouch : {false, true}) {
+        InputState in;
+        in.SetSimulateTouchWithMouse(simulateTouch);
+        in.BeginFrame();
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
+        in.SetMouseCaptured(true);
+        ASSERT_FALSE(in.pointerChanges().empty());
+        EXPECT_EQ(in.pointerChanges().back().kind, K::Cancel) << simulateTouch;
+        in.BeginFrame();
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 50));
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 60, 60));
+        EXPECT_TRUE(in.pointerChanges().empty()) << simulateTouch;
+        EXPECT_TRUE(in.GetMouseButtonDown(0)) << "the click is still the game's";
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 60));
+        in.SetMouseCaptured(false);
+        in.BeginFrame();
+        in.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 70, 70));
+        ASSERT_FALSE(in.pointerChanges().empty()) << simulateTouch;
+        EXPECT_EQ(in.pointerChanges().back().kind, K::Down) << "set free, it points again";
+    }
+}
+
+TEST(PointerChanges, AHighDensityWindowIsScaledToPixels) {
+    InputState in;
+    in.SetScreenSize(2560, 1440, 1280, 720);
+    in.BeginFrame();
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = 640;
+    m.motion.y = 180;
+    m.motion.xrel = 5;
+    m.motion.yrel = 5;
+    in.HandleEvent(m);
+    EXPECT_EQ(in.mousePosition(), Vector2(1280, 1080));
+    EXPECT_EQ(in.mouseDelta(), Vector2(10, -10));
+    EXPECT_EQ(in.ScreenToWindow(in.mousePosition()), Vector2(640, 180));
+    in.HandleEvent(FingerEvent(SDL_FINGERDOWN, 3, 0.25f, 0.25f));
+    EXPECT_EQ(in.GetTouch(0).position, Vector2(640, 1080));
+
+    // Without a window to ask, a resize takes the event's size for both.
+    SDL_Event r{};
+    r.type = SDL_WINDOWEVENT;
+    r.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    r.window.data1 = 1000;
+    r.window.data2 = 500;
+    in.HandleEvent(r);
+    EXPECT_EQ(in.screenWidth(), 1000);
+    EXPECT_EQ(in.windowHeight(), 500);
+    EXPECT_EQ(in.WindowToScreen(100, 100), Vector2(100, 400));
+}
+
+TEST(TouchInUse, FollowsTheDeviceThePlayerPressedLast) {
+    InputState in;
+    EXPECT_FALSE(in.touchInUse()) << "a desktop starts with keys and mouse";
+    struct Step {
+        const char* what;
+        std::function<void(InputState&)> press;
+        bool touch;
+    } steps[] = {
+        {"a finger", [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f)); }, true},
+        {"moving the finger",
+         [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERMOTION, 1, 0.6f, 0.5f)); }, true},
+        {"releasing a key", [](InputState& s) { s.SetKey(KeyCode::W, false); }, true},
+        {"a key", [](InputState& s) { s.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W)); }, false},
+        {"another finger", [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERDOWN, 2, 0.1f, 0.5f)); },
+         true},
+        {"a mouse button",
+         [](InputState& s) { s.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5)); },
+         false},
+        {"a finger again", [](InputState& s) { s.HandleEvent(FingerEvent(SDL_FINGERDOWN, 3, 0.3f, 0.5f)); },
+         true},
+        {"a gamepad button", [](InputState& s) { s.SetGamepadButton(GamepadButton::A, true); }, false},
+        {"the mouse playing a touch",
+         [](InputState& s) {
+             s.SetSimulateTouchWithMouse(true);
+             s.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5));
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.press(in);
+        EXPECT_EQ(in.touchInUse(), step.touch) << step.what;
+    }
 }
 
 TEST(Gamepad, AxisEventsAreScaledAndSticksReadYUp) {

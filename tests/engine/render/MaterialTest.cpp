@@ -49,9 +49,11 @@ TEST(Material, NamedProperties) {
 }
 
 TEST(Mesh, PrimitivesAreClosedAroundTheOriginWithValidIndices) {
-    const PrimitiveType types[] = {PrimitiveType::Box,      PrimitiveType::Sphere, PrimitiveType::Capsule,
-                                   PrimitiveType::Cylinder, PrimitiveType::Plane,  PrimitiveType::Quad};
-    const Vector3 sizes[] = {{1, 1, 1}, {1, 1, 1}, {1, 2, 1}, {1, 2, 1}, {10, 0, 10}, {1, 1, 0}};
+    const PrimitiveType types[] = {PrimitiveType::Box,      PrimitiveType::Sphere,    PrimitiveType::Capsule,
+                                   PrimitiveType::Cylinder, PrimitiveType::Plane,     PrimitiveType::Quad,
+                                   PrimitiveType::Cone,     PrimitiveType::RoundedBox};
+    const Vector3 sizes[] = {{1, 1, 1},   {1, 1, 1}, {1, 2, 1}, {1, 2, 1},
+                             {10, 0, 10}, {1, 1, 0}, {1, 1, 1}, {1, 1, 1}};
     for (size_t i = 0; i < std::size(types); ++i) {
         auto m = Mesh::CreatePrimitive(types[i]);
         SCOPED_TRACE(m->name);

@@ -52,8 +52,8 @@ TEST_F(RenderTest, ClosedPrimitivesShowTheirOutsideFromEverySide) {
     MeshRenderer* r = MakeBox({0, 0, 0}, Color(1, 1, 0));
     const Vector3 directions[] = {{0, 0, 1},  {0, 0, -1},    {1, 0, 0},
                                   {-1, 0, 0}, {0, 1, 0.01f}, {0, -1, 0.01f}};
-    for (PrimitiveType type :
-         {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+    for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
+                               PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::RoundedBox}) {
         r->SetPrimitive(type);
         for (const Vector3& d : directions) {
             cam->transform().SetPosition(-d * 4.f);

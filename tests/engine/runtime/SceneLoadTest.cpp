@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/Harness.h"
 
@@ -89,4 +91,21 @@ TEST_F(SceneLoadTest, BrokenOrMissingSceneIsReportedAndTheCurrentOneStays) {
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(op->failed());
     EXPECT_NE(w.scene().Find("OneOnly"), nullptr);
+}
+
+TEST_F(SceneLoadTest, UnloadEventNamesTheSceneThatWentBeforeTheNextOneLoads) {
+    World w;
+    std::vector<std::string> events;
+    Subscription unloaded = w.runtime().scenes().sceneUnloaded.Subscribe([&](const std::string& n) {
+        events.push_back("unloaded " + n + (w.scene().Find("OneOnly") ? " (objects left)" : ""));
+    });
+    Subscription loaded =
+        w.runtime().scenes().sceneLoaded.Subscribe([&](const std::string& n) { events.push_back("loaded " + n); });
+    ASSERT_TRUE(w.runtime().scenes().LoadSceneNow("One")); // nothing was loaded before
+    ASSERT_TRUE(w.runtime().scenes().LoadSceneNow("Two"));
+    auto op = w.runtime().scenes().LoadSceneAsync("One");
+    for (int i = 0; i < 30 && !op->isDone(); ++i) w.Step(1);
+    EXPECT_FALSE(w.runtime().scenes().LoadSceneNow("Broken")); // a failed load unloads nothing
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded One", "unloaded One", "loaded Two", "unloaded Two",
+                                                 "loaded One"}));
 }

@@ -1,10 +1,15 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputBindings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/support/Harness.h"
@@ -20,8 +25,18 @@ namespace {
 // The authored character controls under a game HUD canvas, as the game scene holds them.
 class ControlsTemplateTest : public ::testing::Test {
 protected:
-    ControlsTemplateTest() : previous(Engine::Input::Current()) {
+    ControlsTemplateTest()
+        : previous(Engine::Input::Current()), previousBindings(Engine::Input::CurrentBindings()),
+          bindings(Engine::InputBindings::Load("input/bindings.json")) {
         Engine::Input::SetCurrent(&input);
+        Engine::Input::SetCurrentBindings(&bindings);
+        // Each frame's input arrives after its BeginFrame, as the window's events do.
+        w.runtime().beforeFrame = [this] {
+            input.BeginFrame();
+            for (auto& feed : pending)
+                feed(input);
+            pending.clear();
+        };
         Engine::RegisterUiTypes();
         Game::RegisterFrontEndTypes();
         Game::RegisterControlsTypes();
@@ -33,7 +48,11 @@ protected:
                 "children": [{"template": "ui/CharacterControls", "name": "Controls"}]}]}]})"));
         w.Step();
     }
-    ~ControlsTemplateTest() override { Engine::Input::SetCurrent(previous); }
+    ~ControlsTemplateTest() override {
+        w.runtime().beforeFrame = nullptr;
+        Engine::Input::SetCurrent(previous);
+        Engine::Input::SetCurrentBindings(previousBindings);
+    }
 
     // Inactive objects included.
     Engine::SceneObject* At(const std::string& path) {
@@ -44,11 +63,27 @@ protected:
     }
     Engine::EventSystem& events() { return w.scene().System<Engine::EventSystem>(); }
     Engine::VirtualInput& axes() { return input.virtualInput(); }
+    // Input of the next frame.
+    void Next(std::function<void(Engine::InputState&)> feed) { pending.push_back(std::move(feed)); }
+    // Whether anything of the object draws.
+    bool Drawn(const std::string& path) {
+        for (Engine::Graphic* g : At(path)->GetComponentsInChildren<Engine::Graphic>(true))
+            if (g->enabled()) return true;
+        return false;
+    }
+    Engine::Text* KeyLabel(const std::string& button) {
+        return At(button + "/Key")->GetComponent<Engine::Text>();
+    }
 
     Engine::InputState input;
     Engine::InputState* previous;
+    const Engine::InputBindings* previousBindings;
+    Engine::InputBindings bindings;
+    std::vector<std::function<void(Engine::InputState&)>> pending;
     Engine::Testing::World w;
 };
+
+constexpr const char* kGround = "Canvas/Game/Controls/Character/OnGroundControls";
 
 TEST_F(ControlsTemplateTest, OpensTheCharacterPanelOnItsOnGroundControls) {
     Game::ControlsPanelManager* manager = Game::ControlsPanelManager::Instance();
@@ -82,20 +117,78 @@ TEST_F(ControlsTemplateTest, FlightSwapsTheSubPanelsAndKeepsTheAxesFed) {
 }
 
 TEST_F(ControlsTemplateTest, FingersOnTheStickAndJumpFeedTheVirtualLayerAtOnce) {
-    // The stick sits 220, 200 from the bottom-left corner; Jump 130, 250 from the bottom-right.
-    events().PointerDown(0, {220, 200});
-    events().PointerDown(1, {1150, 250});
+    // The stick sits 220, 200 from the bottom-left corner; Jump 130, 250 from the bottom-right. The
+    // first finger also brings the stick back from its desktop hiding, and still lands on it.
+    Next([](Engine::InputState& s) {
+        s.TouchDown(10, {220, 200});
+        s.TouchDown(11, {1150, 250});
+    });
     w.Step();
     EXPECT_TRUE(axes().GetButton("Jump"));
-    events().PointerMove(0, {220, 260});
+    Next([](Engine::InputState& s) { s.TouchMove(10, {220, 260}); });
     w.Step();
     EXPECT_NEAR(axes().GetAxis("Vertical"), 0.6f, 1e-3f);
     EXPECT_NEAR(axes().GetAxis("Horizontal"), 0.f, 1e-3f);
-    events().PointerUp(0, {220, 260});
-    events().PointerUp(1, {1150, 250});
+    Next([](Engine::InputState& s) {
+        s.TouchUp(10, {220, 260});
+        s.TouchUp(11, {1150, 250});
+    });
     w.Step();
     EXPECT_FLOAT_EQ(axes().GetAxis("Vertical"), 0.f);
     EXPECT_FALSE(axes().GetButton("Jump"));
+}
+
+TEST_F(ControlsTemplateTest, OnADesktopTheSticksAndPadsAreGoneUntilATouchAndTheButtonsShowTheirKeys) {
+    const std::string stick = std::string(kGround) + "/MoveJoystick";
+    const std::string look = std::string(kGround) + "/LookPad";
+    const std::string jump = std::string(kGround) + "/Jump";
+    const std::string sprint = std::string(kGround) + "/Sprint";
+    const auto expectDesktop = [&](const char* when) {
+        EXPECT_FALSE(Drawn(stick)) << when;
+        EXPECT_FALSE(Drawn(look)) << when;
+        EXPECT_TRUE(Drawn(jump)) << when;
+        EXPECT_TRUE(KeyLabel(jump)->enabled()) << when;
+        EXPECT_EQ(KeyLabel(jump)->text, "Space") << when;
+        EXPECT_EQ(KeyLabel(sprint)->text, "Left Shift") << when;
+    };
+    expectDesktop("at the start");
+    // A mouse click where the stick and the look pad would be reaches neither.
+    Next([](Engine::InputState& s) {
+        s.SetMousePosition({220, 200});
+        s.SetMouseButton(0, true);
+    });
+    w.Step();
+    EXPECT_EQ(events().RaycastObject({220, 200}), nullptr);
+    EXPECT_EQ(events().RaycastObject({900, 500}), nullptr);
+    Next([](Engine::InputState& s) { s.SetMouseButton(0, false); });
+    w.Step();
+
+    Next([](Engine::InputState& s) { s.TouchDown(3, {900, 500}); });
+    w.Step();
+    EXPECT_TRUE(Drawn(stick));
+    EXPECT_TRUE(Drawn(look));
+    EXPECT_FALSE(KeyLabel(jump)->enabled()) << "no keys on a touch screen";
+    Next([](Engine::InputState& s) { s.TouchUp(3, {900, 500}); });
+    w.Step();
+    EXPECT_TRUE(Drawn(stick)) << "lifting the finger keeps the touch controls";
+
+    Next([](Engine::InputState& s) { s.SetKey(Engine::KeyCode::W, true); });
+    w.Step();
+    expectDesktop("after a key");
+    // Flying shows the other sub-panel, hidden the same way.
+    Game::Controls::SetControlsSubPanel(Game::ControlsType::Character, 1);
+    w.Step();
+    EXPECT_FALSE(Drawn("Canvas/Game/Controls/Character/FlyControls/MoveJoystick"));
+    EXPECT_EQ(KeyLabel("Canvas/Game/Controls/Character/FlyControls/Sprint")->text, "Left Shift");
+    EXPECT_EQ(w.log.Count(Engine::LogLevel::Error) + w.log.Count(Engine::LogLevel::Warning), 0);
+}
+
+TEST_F(ControlsTemplateTest, TheGetInButtonShowsTheActionKeyWhenItAppears) {
+    const std::string getIn = std::string(kGround) + "/GetInButton";
+    At(getIn)->SetActive(true);
+    w.Step();
+    EXPECT_EQ(KeyLabel(getIn)->text, "E");
+    EXPECT_TRUE(KeyLabel(getIn)->enabled());
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "ui/game/GameScreenTypes.h"
+
+#include "ui/game/UIGame.h"
+
+namespace Game {
+
+void RegisterGameScreenTypes() {
+    Engine::ComponentType::Register<UIGame>();
+}
+
+} // namespace Game

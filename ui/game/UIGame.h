@@ -1,0 +1,28 @@
+#pragma once
+// The level's screen controller. For now what the player's values use: the notice that the pause panel
+// opens; the panels, pausing and the end-of-level screens come with the in-level screens.
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Event.h"
+
+namespace Game {
+
+class UIGame : public Engine::Component {
+    VANTAGE_COMPONENT("UIGame")
+public:
+    Engine::Event<> OnPausePanelOpen;
+
+    ~UIGame() override;
+
+    // The game scene's screen controller; none outside a level.
+    static UIGame* Instance() { return instance_; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    template <class B> static void Describe(B&) {}
+
+private:
+    static inline UIGame* instance_ = nullptr;
+};
+
+} // namespace Game
