@@ -177,6 +177,12 @@ private:
     static inline CameraManager* instance_ = nullptr;
 };
 
+inline void CameraEffect::Init() {
+    Playing = false;
+    CameraManager* rig = CameraManager::Instance();
+    rigCamera = rig ? rig->RigCamera.get() : nullptr;
+}
+
 // Marks an object for the camera rig; no fields, no behaviour.
 class CameraTrigger : public Engine::Component {
     VANTAGE_COMPONENT("CameraTrigger")

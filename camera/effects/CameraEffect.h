@@ -31,7 +31,8 @@ public:
     Engine::Ref<Engine::Camera> rigCamera;
 
     // Playing off and the game camera taken; the manager calls it when it makes the effect.
-    virtual void Init(); // CameraEffect.cpp
+    // Defined with the camera manager, whose header the effect manager's includes at its end.
+    virtual void Init();
 
     void Play() {
         timeout = 0.f;

@@ -99,3 +99,6 @@ inline void CameraEffect::OnStart() {
 }
 
 } // namespace Game
+
+// The effects' Init reads the manager's camera; the manager's header includes this one in turn.
+#include "camera/CameraManager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/effects/EffectManager.h"
 #include "camera/effects/SmoothRandom.h"
 #include "engine/scene/Transform.h"
 

@@ -108,15 +108,21 @@ Pose Crouched(float phase, float legSwing) {
     return p;
 }
 
+// The arms' rest pose points them out to the sides: a turn about z raises or lowers them (up for the right
+// arm is positive, for the left negative), a turn about y swings them forward or back.
+
 // Climbing over an obstacle: hands up onto the top, then the legs come after.
 Pose ClimbOver(float phase) {
     using HB = HumanBone;
     Pose p;
     const float s = Wave(phase, 2);
-    p.euler = {{HB::LeftUpperArm, {-150 + 30 * s, 0, 0}},
-               {HB::RightUpperArm, {-150 - 30 * s, 0, 0}},
+    p.euler = {{HB::Spine, {25, 0, 0}},
+               {HB::LeftUpperArm, {0, 60, -60 + 20 * s}},
+               {HB::RightUpperArm, {0, -60, 60 - 20 * s}},
                {HB::LeftUpperLeg, {-60 * std::max(0.f, s), 0, 0}},
-               {HB::RightUpperLeg, {-60 * std::max(0.f, -s), 0, 0}}};
+               {HB::RightUpperLeg, {-60 * std::max(0.f, -s), 0, 0}},
+               {HB::LeftLowerLeg, {70 * std::max(0.f, s), 0, 0}},
+               {HB::RightLowerLeg, {70 * std::max(0.f, -s), 0, 0}}};
     return p;
 }
 
@@ -128,8 +134,8 @@ Pose OnWall(float phase, float dx, float dy) {
     const float spread = 15 * s * dx;
     Pose p;
     p.euler = {{HB::Spine, {-5, 0, 0}},
-               {HB::LeftUpperArm, {-150 + reach, 0, 15 + spread}},
-               {HB::RightUpperArm, {-150 - reach, 0, -15 + spread}},
+               {HB::LeftUpperArm, {0, 20, -110 + reach + spread}},
+               {HB::RightUpperArm, {0, -20, 110 + reach - spread}},
                {HB::LeftLowerArm, {0, -30, 0}},
                {HB::RightLowerArm, {0, 30, 0}},
                {HB::LeftUpperLeg, {-40 - reach, 0, 10 + spread}},
@@ -446,9 +452,10 @@ std::vector<ClipSpec> Specs() {
          {},
          [](float t) {
              Pose p;
-             p.euler = {{HB::Spine, {45, 0, 0}},
-                        {HB::RightUpperArm, {-160, 0, -10}},
-                        {HB::LeftUpperArm, {-20, 0, 60 + 5 * Wave(t)}},
+             p.euler = {{HB::Hips, {40, 0, 0}},
+                        {HB::Head, {-30, 0, 0}},
+                        {HB::RightUpperArm, {0, -50, 60}},
+                        {HB::LeftUpperArm, {0, 30, 55 + 5 * Wave(t)}},
                         {HB::LeftUpperLeg, {15 + 5 * Wave(t), 0, 0}},
                         {HB::RightUpperLeg, {25 - 5 * Wave(t), 0, 0}},
                         {HB::RightLowerLeg, {30, 0, 0}}};
@@ -462,12 +469,14 @@ std::vector<ClipSpec> Specs() {
          {},
          [](float t) {
              Pose p;
-             p.euler = {{HB::Spine, {80, 0, 0}},
-                        {HB::Head, {-40, 0, 0}},
-                        {HB::RightUpperArm, {-175, 0, -5}},
-                        {HB::LeftUpperArm, {10, 0, 20}},
+             // Lying along the flight, one fist ahead, the other arm along the side.
+             p.euler = {{HB::Hips, {80, 0, 0}},
+                        {HB::Head, {-60, 0, 0}},
+                        {HB::RightUpperArm, {0, -10, 85}},
+                        {HB::LeftUpperArm, {0, 0, 75}},
                         {HB::LeftUpperLeg, {3 * Wave(t), 0, 0}},
-                        {HB::RightUpperLeg, {-3 * Wave(t), 0, 0}}};
+                        {HB::RightUpperLeg, {-3 * Wave(t), 0, 0}},
+                        {HB::RightLowerLeg, {10, 0, 0}}};
              return p;
          }},
         {"super_kick",

@@ -90,6 +90,33 @@ TEST(RigidbodyTest, ABodyReleasedFromKinematicTakesAnInstantChangeAtOnce) {
     }
 }
 
+TEST(RigidbodyTest, FrictionFollowsTheMaterialsCombineRuleAndItsChangesAtRunTime) {
+    struct Case {
+        PhysicMaterialCombine combine;
+        float friction;
+        bool keepsSliding;
+    } cases[] = {{PhysicMaterialCombine::Average, 0.f, false},
+                 {PhysicMaterialCombine::Minimum, 0.f, true},
+                 {PhysicMaterialCombine::Multiply, 0.f, true},
+                 {PhysicMaterialCombine::Maximum, 0.f, false}};
+    for (const Case& c : cases) {
+        PhysicsTestWorld w;
+        w.Ground(); // the ground keeps the default 0.6, averaged
+        SceneObject* o = w.Create("Crate");
+        o->transform().SetPosition({0, 0.5f, 0});
+        auto* box = o->AddComponent<BoxCollider>();
+        Rigidbody* rb = o->AddComponent<Rigidbody>();
+        rb->constraints = kFreezeRotation;
+        w.StepPhysics(10);
+        // Changed after the body is in the simulation, as a character changes its feet.
+        box->material.dynamicFriction = box->material.staticFriction = c.friction;
+        box->material.frictionCombine = c.combine;
+        rb->SetVelocity({4, 0, 0});
+        w.StepPhysics(25);
+        EXPECT_EQ(rb->velocity().x > 3.5f, c.keepsSliding) << static_cast<int>(c.combine);
+    }
+}
+
 TEST(RigidbodyTest, HandMovedBodiesTeleportAndKeepTheirVelocity) {
     PhysicsTestWorld w;
     Rigidbody* rb = w.Ball({0, 0, 0});
