@@ -22,6 +22,7 @@
 #include "ui/controls/ControlsTypes.h"
 #include "ui/game/GameScreenTypes.h"
 #include "ui/marks/MarkTypes.h"
+#include "world/WorldTypes.h"
 
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -69,6 +70,7 @@ void RegisterAllTypes() {
     Game::RegisterControlsTypes();
     Game::RegisterProgressionTypes();
     Game::RegisterGameScreenTypes();
+    Game::RegisterWorldTypes();
 }
 
 } // namespace Vantage

@@ -155,6 +155,8 @@ public:
             if (!transition) finishedCallbak();
         }
         if (EffectManager* effects = EffectManager::Instance()) effects->PostUpdate();
+        // Drawn from where the camera ended up.
+        if (dt > 0.f) mode->DebugDraw();
     }
 
     template <class B> static void Describe(B& t) {

@@ -1,0 +1,22 @@
+#pragma once
+// The damageable status of a humanoid NPC, as far as a ragdoll episode asks it now: whether the NPC may
+// fall as a ragdoll and how long its dead ragdoll stays. The NPC's own behaviour comes with the NPCs.
+#include "character/body/HitEntity.h"
+
+namespace Game {
+
+class HumanoidStatusNPC : public HitEntity {
+    VANTAGE_COMPONENT("HumanoidStatusNPC")
+public:
+    bool Ragdollable = true;
+    // Seconds a dead NPC's ragdoll stays before it goes back to the pool; 0 or less keeps it.
+    float RagdollDestroyTime = 0.f;
+
+    template <class B> static void Describe(B& t) {
+        HitEntity::Describe(t);
+        t.Field("Ragdollable", &HumanoidStatusNPC::Ragdollable);
+        t.Field("RagdollDestroyTime", &HumanoidStatusNPC::RagdollDestroyTime);
+    }
+};
+
+} // namespace Game
