@@ -3,6 +3,8 @@
 // and drifting without input.
 #include <gtest/gtest.h>
 
+#include "camera/config/FlyConfig.h"
+#include "camera/modes/FlyCameraMode.h"
 #include "character/body/Human.h"
 #include "tests/character/powers/PowersRig.h"
 
@@ -204,6 +206,32 @@ TEST(Flight, AResetLeavesFlightAtOnceWithoutTheStop) {
     EXPECT_FALSE(r.anim->GetSuperFlyingState());
     EXPECT_EQ(r.stops, 0);
     EXPECT_FLOAT_EQ(r.rb->drag, 1.f);
+}
+
+
+TEST(Gliding, AGlideTakesTheFlightCameraAndTheGroundGivesTheViewBack) {
+    PowersRig r;
+    Engine::SceneObject* flyObject = r.w.Create("Fly", r.w.scene().Find("GameCamera"));
+    flyObject->AddComponent<Game::FlyConfig>();
+    Game::FlyCameraMode* fly = flyObject->AddComponent<Game::FlyCameraMode>();
+    Game::CameraManager* manager = Game::CameraManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->RegisterMode(*fly);
+    ASSERT_EQ(manager->GetCurrentCameraMode(), r.cameraMode);
+
+    r.Airborne(300.f, Vector3(0, -12.f, 0));
+    r.anim->Move(r.Idle());
+    ASSERT_TRUE(r.anim->IsGliding());
+    EXPECT_EQ(manager->GetCurrentCameraMode(), fly);
+    EXPECT_TRUE(flyObject->activeSelf());
+
+    r.body->transform().SetPosition(Vector3(0.f));
+    r.rb->SetVelocity(Vector3(0.f));
+    r.Settle();
+    EXPECT_FALSE(r.anim->IsGliding());
+    EXPECT_EQ(manager->GetCurrentCameraMode(), r.cameraMode);
+    EXPECT_FALSE(flyObject->activeSelf());
+    EXPECT_EQ(r.w.log.Count(Engine::LogLevel::Warning) + r.w.log.Count(Engine::LogLevel::Error), 0);
 }
 
 } // namespace
