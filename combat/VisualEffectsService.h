@@ -20,6 +20,7 @@ public:
     virtual void StopEffect(const std::string& effectType, Engine::Transform& anchor) = 0;
     // An effect that follows the node.
     virtual void PlayParentedEffect(const std::string& /*effectType*/, Engine::Transform& /*parent*/) {}
+    virtual void StopParentedEffect(const std::string& /*effectType*/, Engine::Transform& /*parent*/) {}
 
     static IVisualEffects* Instance() { return instance_; }
     static void SetInstance(IVisualEffects* effects) { instance_ = effects; }
