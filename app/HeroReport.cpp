@@ -9,6 +9,7 @@
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/RagdollWakeUper.h"
+#include "character/interaction/SuperKick.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "engine/platform/Log.h"
@@ -59,6 +60,25 @@ Json PowersOf(const Game::AnimationController& anim) {
     return p;
 }
 
+// The hero's kick: what holds it back, what it aims at and where the body it last pushed has got to.
+Json KickOf(const Game::SuperKick& kick) {
+    Json k;
+    k["enabled"] = kick.enabled();
+    k["ready"] = kick.KickConditions();
+    k["conditions"] = {{"target", kick.isAbleToKick},
+                       {"grounded", kick.isGrounded},
+                       {"stamina", kick.isEnoughStamina},
+                       {"close", kick.isEnoughClose}};
+    k["inKick"] = Game::SuperKick::isInKickState;
+    k["cooldown"] = kick.kickTimer;
+    const Engine::SceneObject* target = kick.lastTarget.get();
+    k["target"] = target ? Json(target->name()) : Json(nullptr);
+    k["multiplier"] = kick.currentMultipler;
+    const Engine::Rigidbody* pushed = kick.LastPushed();
+    k["pushed"] = pushed ? ToJson(pushed->position()) : Json(nullptr);
+    return k;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -74,6 +94,7 @@ bool WriteHeroReport(const std::string& path) {
         h["forward"] = ToJson(t.forward());
         h["moveState"] = MoveStateName(hero->state);
         h["health"] = hero->Health.Current;
+        h["stamina"] = hero->stats.stamina.Current;
         h["dead"] = hero->Dead;
         // An inactive hero lies as a ragdoll.
         h["active"] = hero->gameObject().activeInHierarchy();
@@ -83,6 +104,7 @@ bool WriteHeroReport(const std::string& path) {
             h["onGround"] = anim->AnimOnGround;
             h["powers"] = PowersOf(*anim);
         }
+        if (auto* kick = hero->GetComponentInChildren<Game::SuperKick>(true)) h["kick"] = KickOf(*kick);
         // The ragdoll he lies as, and how far its getting up has come.
         if (Engine::SceneObject* ragdoll = hero->CurrentRagdoll()) {
             Json rd;

@@ -10,6 +10,27 @@
 
 namespace Game::Weapons {
 
+// Push multipliers per kind of object (the hero's super kick uses them too).
+struct ForceMultipliers {
+    float none = 1.5f;
+    float car = 2.f;
+    float motorcycle = 1.5f;
+    float human = 5.f;
+    float ragdoll = 5.f;
+    float PDO = 1.5f;
+    float hevyVehicle = 0.3f;
+
+    template <class B> static void Describe(B& t) {
+        t.Field("none", &ForceMultipliers::none);
+        t.Field("car", &ForceMultipliers::car);
+        t.Field("motorcycle", &ForceMultipliers::motorcycle);
+        t.Field("human", &ForceMultipliers::human);
+        t.Field("ragdoll", &ForceMultipliers::ragdoll);
+        t.Field("PDO", &ForceMultipliers::PDO);
+        t.Field("hevyVehicle", &ForceMultipliers::hevyVehicle);
+    }
+};
+
 class Explosion : public Engine::Component {
     VANTAGE_COMPONENT("Explosion")
 public:

@@ -10,6 +10,8 @@ class ITransformerForm {
 public:
     virtual ~ITransformerForm() = default;
     virtual TransformerForm CurrentForm() const = 0;
+    // In the middle of changing form.
+    virtual bool Transforming() const { return false; }
     // Set up in that form (a revived hero comes back as a robot).
     virtual void Init(TransformerForm /*form*/) {}
     // Taken down when the hero dies.

@@ -158,6 +158,7 @@ public:
 
     template <class B> static void Describe(B& t) {
         HitEntity::Describe(t);
+        t.Field("specificRagdoll", &Human::specificRagdoll);
         t.Field("Remote", &Human::Remote);
         t.Field("AudioSource", &Human::AudioSource);
         t.Field("footsteps", &Human::footsteps);

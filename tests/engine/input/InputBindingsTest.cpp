@@ -76,7 +76,7 @@ TEST_F(DefaultBindings, ButtonsFollowKeysMouseAndPadWithOneFrameEdges) {
     Frame([](InputState& s) { s.SetMouseButton(0, true); });
     EXPECT_TRUE(vi().GetButtonDown("Fire"));
     Frame([](InputState& s) { s.SetGamepadButton(GamepadButton::B, true); });
-    EXPECT_TRUE(vi().GetButtonDown("SuperKick"));
+    EXPECT_TRUE(vi().GetButtonDown("Kick"));
 
     // Pressed and let go between two frames: the game still sees one press.
     Frame([](InputState& s) {
@@ -96,7 +96,7 @@ TEST_F(DefaultBindings, CoverTheNamesTheControlsUse) {
         EXPECT_TRUE(found) << name;
     }
     for (const char* name :
-         {"Jump", "Sprint", "Fire", "Fire2", "Aim", "SuperKick", "Jab", "Action", "Rope", "ShootRope", "Fly",
+         {"Jump", "Sprint", "Fire", "Fire2", "Aim", "Kick", "SuperKick", "Jab", "Action", "Rope", "ShootRope", "Fly",
           "Crouch", "Walk", "TurnLeft", "TurnRight", "Pause", "Reset"}) {
         bool found = false;
         for (const auto& b : input.bindings().buttons)
