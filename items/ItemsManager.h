@@ -1,60 +1,31 @@
 #pragma once
-// The registry of every item by its identity: the items are components below the registry's object.
-// For now only the look-up the super-power slots use.
-#include <cstdint>
-#include <map>
+// The scene's item registry, as far as the loadout needs it: the item with an ID among the items under
+// the registry's object.
+#include <vector>
 
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Ref.h"
 #include "items/GameItem.h"
 
-namespace Game {
+namespace Game::Items {
 
 class ItemsManager : public Engine::Component {
     VANTAGE_COMPONENT("ItemsManager")
 public:
-    ~ItemsManager() override {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    ~ItemsManager() override;
 
-    // The registered registry, else the first in the scene, kept; may be none.
-    static ItemsManager* Instance() {
-        if (!instance_)
-            if (Engine::Runtime* rt = Engine::Runtime::Current())
-                instance_ = rt->scene().FindObjectOfType<ItemsManager>(true);
-        return instance_;
-    }
+    // The registered registry, else the scene's one; may be none.
+    static ItemsManager* Instance();
+    // None for an ID no item carries.
+    GameItem* GetItem(int id) const;
 
-    // Item IDs to items, in hierarchy order; filled on first use.
-    const std::map<int32_t, Engine::Ref<GameItem>>& Items() {
-        if (!filled_) {
-            for (GameItem* item : gameObject().GetComponentsInChildren<GameItem>(true))
-                items_.emplace(item->ID, item);
-            filled_ = true;
-        }
-        return items_;
-    }
-    // None for an ID no item has.
-    GameItem* GetItem(int32_t id) {
-        const auto& items = Items();
-        auto it = items.find(id);
-        return it == items.end() ? nullptr : it->second.get();
-    }
-
-    void OnCreate() override {
-        if (!instance_) instance_ = this;
-    }
-    void OnDestroy() override {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    void OnCreate() override;
+    void OnDestroy() override;
 
     template <class B> static void Describe(B&) {}
 
 private:
     static inline ItemsManager* instance_ = nullptr;
-    std::map<int32_t, Engine::Ref<GameItem>> items_;
-    bool filled_ = false;
 };
 
-} // namespace Game
+} // namespace Game::Items

@@ -26,7 +26,7 @@ inline void Show(const Engine::Ref<Engine::SceneObject>& control, bool shown) {
 } // namespace SuperPowers
 
 // Flight, or one of its immunity upgrades.
-class GameItemFly : public GameItemAbility {
+class GameItemFly : public Items::GameItemAbility {
     VANTAGE_COMPONENT("GameItemFly")
 public:
     Engine::Ref<Engine::SceneObject> FlyButton;
@@ -63,7 +63,7 @@ private:
 };
 
 // The rope, or its use in flight; it serves the current hero.
-class GameItemRope : public GameItemAbility {
+class GameItemRope : public Items::GameItemAbility {
     VANTAGE_COMPONENT("GameItemRope")
 public:
     Engine::Ref<Engine::SceneObject> ShotRopeButton;
@@ -98,7 +98,7 @@ private:
     }
 };
 
-class GameItemSuperKick : public GameItemAbility {
+class GameItemSuperKick : public Items::GameItemAbility {
     VANTAGE_COMPONENT("GameItemSuperKick")
 public:
     Engine::Ref<Engine::SceneObject> KickButton;
@@ -121,7 +121,7 @@ private:
 };
 
 // Super landings, or their shock wave.
-class GameItemSuperLanding : public GameItemAbility {
+class GameItemSuperLanding : public Items::GameItemAbility {
     VANTAGE_COMPONENT("GameItemSuperLanding")
 public:
     bool SuperLandingExplosion = false;
@@ -147,7 +147,7 @@ private:
     }
 };
 
-class GameItemWallClimb : public GameItemAbility {
+class GameItemWallClimb : public Items::GameItemAbility {
     VANTAGE_COMPONENT("GameItemWallClimb")
 public:
     void Enable() override {

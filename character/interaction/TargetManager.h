@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "character/body/HitEntity.h"
-#include "combat/Weapon.h"
+#include "combat/RangedWeapon.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"

@@ -4,9 +4,14 @@
 #include <span>
 
 #include "items/ItemsManager.h"
-#include "shop/PlayerStoreProfile.h"
+#include "shop/Loadout.h"
 
 namespace Game {
+
+using Items::GameItem;
+using Items::GameItemAbility;
+using Items::GameItemSkin;
+using Items::ItemsManager;
 
 namespace {
 

@@ -31,10 +31,10 @@ void RegisterPowerTypes() {
     ComponentType::Register<RealFixedJoint>();
     Engine::StateBehaviourRegistry::Register<PlaySoundTypeOnAnimation>(PlaySoundTypeOnAnimation::TypeName);
     ComponentType::Register<BaseBuff>();
-    ComponentType::Register<ItemsManager>();
-    ComponentType::Register<GameItem>();
-    ComponentType::Register<GameItemSkin>();
-    ComponentType::Register<GameItemAbility>();
+    ComponentType::Register<Items::ItemsManager>();
+    ComponentType::Register<Items::GameItem>();
+    ComponentType::Register<Items::GameItemSkin>();
+    ComponentType::Register<Items::GameItemAbility>();
     ComponentType::Register<GameItemFly>();
     ComponentType::Register<GameItemRope>();
     ComponentType::Register<GameItemSuperKick>();

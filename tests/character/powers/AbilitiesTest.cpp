@@ -11,7 +11,7 @@
 #include "core/profile/BaseProfile.h"
 #include "items/ItemsManager.h"
 #include "items/SuperPowerItems.h"
-#include "shop/PlayerStoreProfile.h"
+#include "shop/Loadout.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -22,7 +22,7 @@ using Game::Shop::PlayerStoreProfile;
 
 std::vector<std::string> journal;
 
-class RecordingAbility : public Game::GameItemAbility {
+class RecordingAbility : public Game::Items::GameItemAbility {
 public:
     void Enable() override { journal.push_back("on " + std::to_string(ID)); }
     void Disable() override { journal.push_back("off " + std::to_string(ID)); }
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         Game::BaseProfile::ResetState();
         Fresh();
-        registry = w.Create("Items")->AddComponent<Game::ItemsManager>();
+        registry = w.Create("Items")->AddComponent<Game::Items::ItemsManager>();
         for (int id : {11, 12, 13}) Add(id, true);
         for (int id : {21, 22}) Add(id, false);
     }
@@ -59,7 +59,7 @@ protected:
     Loadout Stored() const { return Game::BaseProfile::GetValue<Loadout>(PlayerStoreProfile::loadoutSavingKey); }
 
     Engine::Testing::World w;
-    Game::ItemsManager* registry = nullptr;
+    Game::Items::ItemsManager* registry = nullptr;
 };
 
 TEST_F(Slots, AnOccupiedSlotIsSwitchedOffBeforeTheNewAbilityAndTheLoadoutFollows) {
@@ -96,7 +96,7 @@ TEST_F(Slots, ARemovedAbilityLeavesItsSlotEmptyAtTheNextStart) {
 }
 
 TEST_F(Slots, ASkinStaysWhileAnotherSlottedAbilityBringsIt) {
-    auto* suit = w.Create("Suit", &registry->gameObject())->AddComponent<Game::GameItemSkin>();
+    auto* suit = w.Create("Suit", &registry->gameObject())->AddComponent<Game::Items::GameItemSkin>();
     Item(11)->RelatedSkins.push_back(suit);
     Item(21)->RelatedSkins.push_back(suit);
     PlayerAbilityManager::AddAbility(*Item(11), 0);
@@ -143,10 +143,10 @@ TEST(SuperPowerItems, SwitchTheDefaultHerosPowersAndTheirButtons) {
     ropeInFlight->UseInFly = true;
     auto* climb = w.Create("Climb", items)->AddComponent<Game::GameItemWallClimb>();
 
-    for (Game::GameItemAbility* a : {static_cast<Game::GameItemAbility*>(fly), static_cast<Game::GameItemAbility*>(shield),
-                                     static_cast<Game::GameItemAbility*>(rope),
-                                     static_cast<Game::GameItemAbility*>(ropeInFlight),
-                                     static_cast<Game::GameItemAbility*>(climb)})
+    for (Game::Items::GameItemAbility* a : {static_cast<Game::Items::GameItemAbility*>(fly), static_cast<Game::Items::GameItemAbility*>(shield),
+                                     static_cast<Game::Items::GameItemAbility*>(rope),
+                                     static_cast<Game::Items::GameItemAbility*>(ropeInFlight),
+                                     static_cast<Game::Items::GameItemAbility*>(climb)})
         a->Enable();
     EXPECT_TRUE(anim->UseSuperFly);
     EXPECT_TRUE(anim->RDCollInvulOnFly);
