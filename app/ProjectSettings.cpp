@@ -8,6 +8,7 @@
 #include "character/player/PlayerSetupTypes.h"
 #include "character/player/PlayerTypes.h"
 #include "character/tools/CharacterToolTypes.h"
+#include "combat/CombatTypes.h"
 #include "core/audio/AudioGameTypes.h"
 #include "core/bridge/BridgeTypes.h"
 #include "core/pool/PoolTypes.h"
@@ -22,6 +23,7 @@
 #include "ui/controls/ControlsTypes.h"
 #include "ui/game/GameScreenTypes.h"
 #include "ui/marks/MarkTypes.h"
+#include "vehicles/VehicleTypes.h"
 
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -69,6 +71,8 @@ void RegisterAllTypes() {
     Game::RegisterControlsTypes();
     Game::RegisterProgressionTypes();
     Game::RegisterGameScreenTypes();
+    Game::RegisterCombatTypes();
+    Game::RegisterVehicleTypes();
 }
 
 } // namespace Vantage

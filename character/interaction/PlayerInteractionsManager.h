@@ -27,10 +27,15 @@ public:
     }
 
     bool inVehicle = false;
+    // Seated (not walking to or getting into) the last drivable vehicle.
+    bool sitInVehicle = false;
     Engine::Ref<Engine::SceneObject> LastDrivableVehicle;
 
     // The hero died while seated: the vehicle sequences take the hero out.
     virtual void DieInCar() {}
+
+    // The get-in and get-out buttons back to the on-foot state; the buttons come with the interaction work.
+    virtual void ResetGetInOutButtons() {}
 
     // Forgets the vehicle; the get-in buttons it would also hide come with the button work.
     virtual void ResetLastDrivableVehicle() { LastDrivableVehicle = nullptr; }
