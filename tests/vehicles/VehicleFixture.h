@@ -15,8 +15,10 @@
 #include "character/player/PlayerManager.h"
 #include "combat/HitEffectEmitter.h"
 #include "core/Settings.h"
+#include "core/audio/PointSoundManager.h"
 #include "core/pool/PoolManager.h"
 #include "core/profile/BaseProfile.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Colliders.h"
@@ -75,7 +77,14 @@ public:
     Game::PlayerManager* players = nullptr;
     Game::PlayerInteractionsManager* interactions = nullptr;
     Game::Player* hero = nullptr;
+    Game::PointSoundManager* sounds = nullptr;
     Engine::SceneObject* ground = nullptr;
+    // One clip per impact kind, so a played sound tells its kind.
+    static constexpr const char* kCarHitClip = "audio/car_hit.wav";
+    static constexpr const char* kCarHitHumanClip = "audio/hit.wav";
+    static constexpr const char* kCarHitCarClip = "audio/klaxon.wav";
+    static constexpr const char* kStrongCarHitClip = "audio/explosion.wav";
+    static constexpr const char* kExplosionClip = "audio/landing.wav";
 
     explicit VehicleWorld(bool withHero = true) {
         Game::BaseProfile::ResetState();
@@ -89,6 +98,26 @@ public:
         ground->transform().SetPosition(Vector3(0, -0.5f, 0));
         ground->AddComponent<Engine::BoxCollider>()->size = Vector3(4000, 1, 4000);
         pool = world->Create("Pool")->AddComponent<Game::PoolManager>();
+        Engine::SceneObject* player = world->templates().Add("test/PointSound", [](Engine::SceneObject& root) {
+            root.AddComponent<Engine::AudioSource>()->playOnAwake = false;
+        });
+        Engine::SceneObject* soundsObject = world->Create("PointSounds");
+        soundsObject->SetActive(false);
+        sounds = soundsObject->AddComponent<Game::PointSoundManager>();
+        sounds->pointSound = player;
+        auto clip = [](const char* name, Game::TypeOfSound type) {
+            Game::PointSoundManager::AudioClipConfig c;
+            c.name = name;
+            c.type = type;
+            c.clip = Engine::Resources::Load<Engine::AudioClip>(name);
+            return c;
+        };
+        sounds->AudioClips = {clip(kCarHitClip, Game::TypeOfSound::CarHit),
+                              clip(kCarHitHumanClip, Game::TypeOfSound::CarHitHuman),
+                              clip(kCarHitCarClip, Game::TypeOfSound::CarHitCar),
+                              clip(kStrongCarHitClip, Game::TypeOfSound::StrongCarHit),
+                              clip(kExplosionClip, Game::TypeOfSound::Explosion)};
+        soundsObject->SetActive(true);
         if (withHero) {
             Engine::SceneObject* heroObject = world->Create("Hero");
             heroObject->SetTag("Player");
@@ -133,6 +162,21 @@ public:
         Engine::Input::SetAxis("Horizontal", steer);
     }
     void Steps(int n) { world->StepPhysics(n); }
+    // Every error line logged so far, for a failure message.
+    std::string Errors() const {
+        std::string out;
+        for (const Engine::LogEntry& e : world->log.Entries())
+            if (e.level == Engine::LogLevel::Error) out += e.message + " (" + e.context + ")\n";
+        return out;
+    }
+    // The clips the point sounds are playing now, by asset path.
+    std::vector<std::string> Playing() {
+        std::vector<std::string> out;
+        for (Engine::AudioSource* a : scene().FindObjectsOfType<Engine::AudioSource>())
+            if (a->isPlaying() && a->clip && a->gameObject().name().find("PointSound") != std::string::npos)
+                out.push_back(a->clip->name());
+        return out;
+    }
     void Seconds(float s) { world->StepPhysics(static_cast<int>(s / world->clock().fixedDeltaTime() + 0.5f)); }
     float Now() const { return static_cast<float>(world->clock().fixedTime()); }
 };
