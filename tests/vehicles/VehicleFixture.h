@@ -123,6 +123,7 @@ public:
             heroObject->SetTag("Player");
             heroObject->transform().SetPosition(Vector3(-300, 0, -300));
             hero = heroObject->AddComponent<Game::Player>();
+            hero->Faction = Game::Faction::Player;
         }
         Engine::SceneObject* managers = world->Create("Players");
         players = managers->AddComponent<Game::PlayerManager>();
