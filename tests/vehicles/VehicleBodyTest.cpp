@@ -148,12 +148,13 @@ TEST(VehicleBody, ABodyWithoutModelDataTestsItsDoorAtTheDefaultHeight) {
         bool withModel;
         bool blocked;
     };
-    // A bar at 0.9..1.1 m on the left: the sedan's own height (1.5 m) casts under it, the default 2 m at it.
+    // A bar on the left at the default height's ray: the sedan's own height (1.5 m) casts under it.
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.withModel ? "with model data" : "without");
         DoorRig r;
         if (!c.withModel) r.car->VehicleSpecificPrefab = nullptr;
-        r.Wall(Vector3(-1.2f, 1.f, 0), Vector3(0.3f, 0.2f, 0.3f));
+        const float defaultRay = r.car->transform().position().y + 1.f;
+        r.Wall(Vector3(-1.2f, defaultRay, 0), Vector3(0.3f, 0.2f, 0.3f));
         Vector3 offset;
         EXPECT_EQ(r.Blocked(offset, true), c.blocked);
     }
@@ -189,14 +190,15 @@ TEST(VehicleBody, ATemplateWithoutAControllerIsNamedInAnError) {
 
 TEST(VehicleBody, ACarPlacedInASceneSetsItselfUpLikeAPooledOne) {
     VehicleWorld v;
-    Engine::SceneObject* placed = Engine::Instantiate(v.scene(), *v.Template("vehicles/Sedan"), Vector3(0, 0, 0),
-                                                      Math::Identity());
+    Engine::SceneObject* sedan = v.Template("vehicles/Sedan");
+    const float standing = VehicleWorld::OriginHeight(*sedan);
+    Engine::SceneObject* placed = Engine::Instantiate(v.scene(), *sedan, Vector3(0, standing, 0), Math::Identity());
     auto* car = placed->GetComponent<DrivableCar>();
     car->GetVehicleStatus()->Health.Current = 1.f;
     v.Seconds(0.5f);
     EXPECT_FLOAT_EQ(car->GetVehicleStatus()->Health.Current, car->GetVehicleStatus()->Health.Max);
     EXPECT_TRUE(car->CarWheels().front()->IsSimulateWheel()) << "parked cars rest on their own collider";
-    EXPECT_NEAR(car->transform().position().y, 0.f, 0.05f);
+    EXPECT_NEAR(car->transform().position().y, standing, 0.05f);
 }
 
 TEST(VehicleBody, AnNpcDriversSeatLastsUntilTheDriverGoesHomeUnlessThePlayerOwnsTheCar) {

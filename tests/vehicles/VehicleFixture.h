@@ -141,8 +141,15 @@ public:
     Engine::Scene& scene() { return world->scene(); }
     Engine::SceneObject* Template(const std::string& path) { return world->templates().Load(path); }
 
+    // A car's origin is at its wheels' centre height; `at` is where it stands on the ground.
+    static float OriginHeight(const Engine::SceneObject& car) {
+        const auto* wheel = car.GetComponentInChildren<Engine::WheelCollider>(true);
+        return wheel ? wheel->radius : 0.f;
+    }
     Game::Vehicle::DrivableCar* Spawn(const std::string& path, const Vector3& at, float yaw = 0.f) {
-        Engine::SceneObject* car = pool->GetFromPool(*Template(path), at, Math::Euler(0, yaw, 0));
+        Engine::SceneObject* t = Template(path);
+        Engine::SceneObject* car =
+            pool->GetFromPool(*t, at + Vector3(0, OriginHeight(*t), 0), Math::Euler(0, yaw, 0));
         return car ? car->GetComponent<Game::Vehicle::DrivableCar>() : nullptr;
     }
     // The hero gets in as the interactions manager seats him (his side comes later).

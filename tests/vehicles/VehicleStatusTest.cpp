@@ -132,14 +132,16 @@ TEST(VehicleStatusDeath, ADeadCarBlowsUpIntoAWreckThatThrowsItsWheelsAndLeavesFo
     ASSERT_TRUE(wreck->activeInHierarchy());
     auto* destroyed = wreck->GetComponent<Game::Vehicle::DestroyedCar>();
     ASSERT_NE(destroyed, nullptr);
-    v.Steps(2);
-    for (const auto& w : destroyed->LeftWheels) {
-        EXPECT_EQ(w->transform().parent(), nullptr) << "off the wreck";
-        EXPECT_LT(Math::Dot(w->velocity(), right), -1.f) << "thrown to the left";
-    }
-    for (const auto& w : destroyed->RightWheels) EXPECT_GT(Math::Dot(w->velocity(), right), 1.f);
+    v.Steps(1);
+    // Which way each goes is the wreck's own test; here they are off it and flying.
+    for (const auto* side : {&destroyed->LeftWheels, &destroyed->RightWheels})
+        for (const auto& w : *side) {
+            EXPECT_EQ(w->transform().parent(), nullptr) << "off the wreck";
+            EXPECT_GT(std::fabs(Math::Dot(w->velocity(), right)), 1.f);
+        }
+    const float placed = car->transform().position().y;
     v.Seconds(0.3f);
-    EXPECT_GT(wreck->transform().position().y, 0.3f) << "the blast lifts it";
+    EXPECT_GT(wreck->transform().position().y, placed + 0.3f) << "the blast lifts it";
     v.Seconds(status->ReplacementDestroyTime);
     EXPECT_FALSE(wreck->activeInHierarchy()) << "the wreck went home too";
     // The pooled car comes back whole.
