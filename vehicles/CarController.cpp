@@ -130,6 +130,10 @@ void CarController::OnPhysicsStep() {
             body->AddRelativeForce(Math::Forward * pull);
         }
         SetWheelTorques(throttle, dt);
+    } else {
+        // Over the limit the engine lets go: torque left on the wheels would carry the car past it.
+        for (const auto& w : wheels)
+            if (SimpleWheelController* wheel = w.get()) wheel->SetMotorTorque(0.f);
     }
     body->AddRelativeTorque(Math::Up * (Math::Sign(speed) * steer * RotateForce * dt));
     ApplyHandBrake(Controls::GetButton(HandBrakeButtonName));
