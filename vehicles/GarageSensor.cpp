@@ -49,8 +49,9 @@ void GarageSensor::OnTriggerExit(Engine::Collider& other) {
 }
 
 void GarageSensor::OnTriggerStay(Engine::Collider& other) {
-    // Somebody standing there; a vehicle's other colliders are not a person.
-    if (other.GetComponent<VehicleSource>() || other.GetComponentInParent<DrivableVehicle>()) return;
+    // Somebody standing there: a vehicle's other colliders and the fixed world around are not a person.
+    if (!other.attachedRigidbody() || other.GetComponent<VehicleSource>() || other.GetComponentInParent<DrivableVehicle>())
+        return;
     garageOccupied = true;
 }
 
