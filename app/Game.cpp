@@ -8,6 +8,7 @@
 
 #include "app/ProjectSettings.h"
 #include "app/RunOutputs.h"
+#include "app/Soak.h"
 #include "app/WindowSettings.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
@@ -51,11 +52,13 @@ int RunGame(const Options& options) {
     RegisterAllTypes();
     ProjectSettings project = LoadProjectSettings();
 
+    const double soakSeconds = options.frames * static_cast<double>(options.frameSeconds); // the whole run
     Engine::InputSystem input;
     try {
         input.LoadBindings();
         input.LoadUserBindings(Engine::Paths::ProfileFolder() / Engine::InputSystem::kUserBindingsFile);
         if (!options.inputScript.empty()) input.LoadScript(options.inputScript);
+        if (options.soak) input.SetScript(SoakInputScript(options.soakSeed, soakSeconds));
     } catch (const std::exception& e) {
         Engine::Log::Error(e.what());
         return 1;
@@ -118,6 +121,8 @@ int RunGame(const Options& options) {
 
     // Headless frames have the fixed length; a window follows the real clock.
     const bool counted = options.headless || options.framesGiven;
+    std::unique_ptr<SoakMonitor> soak;
+    if (options.soak) soak = std::make_unique<SoakMonitor>(soakSeconds, options.memoryEverySeconds);
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     RunOutputs outputs(options);
@@ -129,9 +134,11 @@ int RunGame(const Options& options) {
             last = now;
         }
         runtime.Step(dt);
+        if (soak) soak->AfterFrame(runtime.clock().time(), i + 1);
         outputs.AfterFrame(i, *display);
         display->Present();
     }
+    if (soak) soak->Finish();
     const bool outputsWritten = outputs.Finish();
     if (remembered) remembered->Save(*display);
     runtime.SendApplicationQuit();

@@ -8,6 +8,7 @@
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
+#include "character/body/RagdollWakeUper.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "engine/platform/Log.h"
@@ -55,6 +56,17 @@ bool WriteHeroReport(const std::string& path) {
         if (auto* anim = hero->GetComponent<Game::AnimationController>()) {
             h["animState"] = AnimStateName(anim->CurAnimState());
             h["onGround"] = anim->AnimOnGround;
+        }
+        // The ragdoll he lies as, and how far its getting up has come.
+        if (Engine::SceneObject* ragdoll = hero->CurrentRagdoll()) {
+            Json rd;
+            if (Engine::Transform* hips = hero->GetRagdollHips()) rd["hips"] = ToJson(hips->position());
+            auto* wakeUper = ragdoll->GetComponentInChildren<Game::RagdollWakeUper>(true);
+            static const char* const states[] = {"Animated", "Ragdolled", "BlendToAnim"};
+            rd["state"] = wakeUper ? Json(states[static_cast<int>(wakeUper->CurrentState)]) : Json(nullptr);
+            h["ragdoll"] = rd;
+        } else {
+            h["ragdoll"] = nullptr;
         }
         report["hero"] = h;
     } else {

@@ -8,7 +8,8 @@ namespace Vantage {
 const char* Usage() {
     return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
            "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n"
-           "               [--report PATH] [--vsync on|off]\n";
+           "               [--report PATH] [--vsync on|off]\n"
+           "               [--soak SEED [--memory-every SECONDS]]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -63,6 +64,23 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.vsync = v == "on";
+        } else if (a == "--soak") {
+            if (!value(v)) return false;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.soakSeed);
+            if (ec != std::errc() || p != v.data() + v.size()) {
+                error = "--soak takes a seed, a whole number, got '" + v + "'";
+                return false;
+            }
+            out.soak = true;
+        } else if (a == "--memory-every") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const float s = std::strtof(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || !(s >= 1.f) || s > 3600.f) {
+                error = "--memory-every takes seconds of game time from 1 to 3600, got '" + v + "'";
+                return false;
+            }
+            out.memoryEverySeconds = s;
         } else {
             error = "unknown argument '" + a + "'";
             return false;
@@ -78,6 +96,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             error = "--screenshot needs at least one frame";
             return false;
         }
+    }
+    if (out.soak && !out.inputScript.empty()) {
+        error = "--soak plays its own input; it cannot take --input too";
+        return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct Options {
     std::string inputScript;
     std::string report;        // JSON of where the hero and the camera ended up, written at exit
     std::optional<bool> vsync; // a window's; remembered for the next runs
+    bool soak = false; // seeded random play with memory reports (app/Soak.h)
+    uint32_t soakSeed = 0;
+    float memoryEverySeconds = 60.f; // of game time, in a soak
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

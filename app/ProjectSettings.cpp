@@ -24,6 +24,7 @@
 #include "ui/game/GameScreenTypes.h"
 #include "ui/marks/MarkTypes.h"
 #include "vehicles/VehicleTypes.h"
+#include "world/WorldTypes.h"
 
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -73,6 +74,7 @@ void RegisterAllTypes() {
     Game::RegisterGameScreenTypes();
     Game::RegisterCombatTypes();
     Game::RegisterVehicleTypes();
+    Game::RegisterWorldTypes();
 }
 
 } // namespace Vantage

@@ -4,6 +4,7 @@
 #include "camera/config/CarConfig.h"
 #include "camera/config/CollisionConfig.h"
 #include "camera/config/ConfigJson.h"
+#include "camera/config/DeadConfig.h"
 #include "camera/config/FlyConfig.h"
 #include "camera/config/ThirdPersonConfigBIG.h"
 #include "camera/input/InputManager.h"
@@ -16,6 +17,7 @@ void RegisterCameraConfigTypes() {
     Engine::ComponentType::Register<ThirdPersonConfigBIG>();
     Engine::ComponentType::Register<FlyConfig>();
     Engine::ComponentType::Register<CollisionConfig>();
+    Engine::ComponentType::Register<DeadConfig>();
     Engine::ComponentType::Register<InputManager>();
     Engine::ComponentType::Register<ThirdPersonInput>();
     Engine::ComponentType::Register<CameraManager>();

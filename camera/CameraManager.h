@@ -157,6 +157,8 @@ public:
         if (EffectManager* effects = EffectManager::Instance())
             for (const Engine::Ref<CameraEffect>& effect : effects->effects)
                 if (CameraEffect* e = effect.get(); e && e->Playing) e->PostUpdate();
+        // Drawn from where the camera ended up.
+        if (dt > 0.f) mode->DebugDraw();
     }
 
     template <class B> static void Describe(B& t) {

@@ -1,12 +1,13 @@
 #pragma once
 // What a damageable entity needs of the entity registry: joining the living and reporting its death
-// (the registry pays the hero for kills), and recording the hero NPCs target. The registry registers
-// itself here while it lives.
+// (the registry pays the hero for kills), recording the hero NPCs target, and the ragdolls lying in the
+// city. The registry registers itself here while it lives.
 
 namespace Game {
 
 class HitEntity;
 class Player;
+class RagdollStatus;
 
 class IEntityRegistry {
 public:
@@ -14,6 +15,8 @@ public:
     virtual void Register(HitEntity& entity) = 0;
     virtual void OnDeath(HitEntity& entity) = 0;
     virtual void RegisterPlayer(Player& /*player*/) {}
+    virtual void RegisterLivingRagdoll(RagdollStatus& /*ragdoll*/) {}
+    virtual void UnregisterRagdoll(RagdollStatus& /*ragdoll*/) {}
 
     static IEntityRegistry* Instance() { return instance_; }
     static void SetInstance(IEntityRegistry* registry) { instance_ = registry; }

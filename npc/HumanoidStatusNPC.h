@@ -1,6 +1,7 @@
 #pragma once
-// The damageable status of a humanoid NPC. For now what explosions call: whether it may fall as a ragdoll,
-// and the fall itself; the status comes with the NPCs.
+// The damageable status of a humanoid NPC, as far as explosions and a ragdoll episode ask it now: whether the
+// NPC may fall as a ragdoll, the fall itself and how long its dead ragdoll stays. The NPC's own behaviour comes
+// with the NPCs.
 #include "character/body/HitEntity.h"
 #include "engine/scene/ComponentType.h"
 
@@ -10,12 +11,15 @@ class HumanoidStatusNPC : public HitEntity {
     VANTAGE_COMPONENT("HumanoidStatusNPC")
 public:
     bool Ragdollable = true;
+    // Seconds a dead NPC's ragdoll stays before it goes back to the pool; 0 or less keeps it.
+    float RagdollDestroyTime = 0.f;
 
     virtual void ReplaceOnRagdoll(bool /*canWakeUp*/, const Engine::Vector3& /*forceVector*/, bool /*isDrowning*/) {}
 
     template <class B> static void Describe(B& t) {
         HitEntity::Describe(t);
         t.Field("Ragdollable", &HumanoidStatusNPC::Ragdollable);
+        t.Field("RagdollDestroyTime", &HumanoidStatusNPC::RagdollDestroyTime);
     }
 };
 

@@ -1,6 +1,7 @@
 // Reading and writing a configuration's file.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +9,9 @@
 #include "camera/config/ConfigError.h"
 #include "camera/config/ConfigJson.h"
 #include "camera/utils/IO.h"
+#include "core/profile/JsonText.h"
 #include "core/profile/ZarvoSerializier.h"
+#include "engine/persist/JsonLimits.h"
 #include "engine/persist/Paths.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -20,38 +23,29 @@ using GlobalComponent::ZarvoSerializier;
 
 namespace {
 
+using Json = GlobalComponent::Json;
+
 constexpr const char* kTransitions = "Transitions";
 
-// The shared reader sorts object members; a second, order-keeping parse tells the file's own order,
-// so modes and keys found only in the file are appended as the file lists them.
-std::vector<std::string> MemberOrder(const nlohmann::ordered_json* j) {
-    std::vector<std::string> names;
-    if (!j || !j->is_object()) return names;
-    for (auto it = j->begin(); it != j->end(); ++it)
-        if (it.key().empty() || it.key()[0] != '$') names.push_back(it.key());
-    return names;
-}
-
-// The map's names in file order, then any the order-keeping parse did not see.
-template <class M> std::vector<std::string> Ordered(const M& map, const nlohmann::ordered_json* j) {
-    std::vector<std::string> names;
-    for (const auto& n : MemberOrder(j))
-        if (map.Contains(n)) names.push_back(n);
-    for (const auto& [n, v] : map)
-        if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
-    return names;
-}
-
+// The parse the reader uses sorts object members; a second, order-keeping parse tells the file's own
+// order, so modes and keys found only in the file are appended as the file lists them.
 const nlohmann::ordered_json* Member(const nlohmann::ordered_json* j, const std::string& name) {
     if (!j || !j->is_object()) return nullptr;
     auto it = j->find(name);
     return it == j->end() ? nullptr : &*it;
 }
 
-std::shared_ptr<ValueMap> AsValueMap(const Value& v) {
-    const auto* o = v.object();
-    if (!o || o->type != &GlobalComponent::TypeOf<ValueMap>()) return nullptr;
-    return std::static_pointer_cast<ValueMap>(o->object);
+// The object's member names in file order ("$" members are the encoding's own, not names).
+std::vector<std::string> Names(const Json& j, const nlohmann::ordered_json* ordered) {
+    std::vector<std::string> names;
+    auto own = [](const std::string& n) { return n.empty() || n[0] != '$'; };
+    if (ordered && ordered->is_object())
+        for (auto it = ordered->begin(); it != ordered->end(); ++it)
+            if (own(it.key()) && j.contains(it.key())) names.push_back(it.key());
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (own(it.key()) && std::find(names.begin(), names.end(), it.key()) == names.end())
+            names.push_back(it.key());
+    return names;
 }
 
 } // namespace
@@ -100,44 +94,65 @@ void Config::Deserialize(const std::string& file) {
 
 void Config::Overlay(const std::string& text, const std::string& source) {
     RegisterConfigJsonTypes();
-    Value root;
+    // Each mode and each key is read on its own: one bad entry is reported by name and the rest of the
+    // file still applies.
+    Json doc;
     try {
-        root = ZarvoSerializier::JSONDeserialize(text);
+        doc = GlobalComponent::ParseLenient(text);
+        Engine::CheckJsonDepth(doc, source);
+    } catch (const Engine::AssetError& e) {
+        Engine::Log::Error(std::string("Config: ") + e.what(), ClassName());
+        return;
     } catch (const std::exception& e) {
-        Engine::Log::Error("Config: " + source + " is not JSON: " + e.what(), ClassName());
+        // The strict reader's refusal says where (line and column); the lenient one's does not.
+        std::string why = e.what();
+        try {
+            Engine::ParseJson(text, source);
+        } catch (const Engine::AssetError& strict) {
+            why = strict.what();
+        }
+        Engine::Log::Error("Config: " + source + " is not JSON: " + why, ClassName());
         return;
     }
-    const std::shared_ptr<ValueMap> top = AsValueMap(root);
-    if (!top) return;
+    if (!doc.is_object()) {
+        Engine::Log::Error("Config: " + source + " holds " + doc.type_name() + ", not an object of modes",
+                           ClassName());
+        return;
+    }
     const auto ordered = nlohmann::ordered_json::parse(text, nullptr, false);
     const nlohmann::ordered_json* orderedTop = ordered.is_discarded() ? nullptr : &ordered;
     if (!Params) Params.emplace();
+    GlobalComponent::Reader reader;
+    auto decode = [&](const Json& j) {
+        Value v;
+        GlobalComponent::Codec<Value>::Read(v, j, reader);
+        return v;
+    };
 
-    for (const std::string& mode : Ordered(*top, orderedTop)) {
-        const Value& members = *top->Find(mode);
+    for (const std::string& mode : Names(doc, orderedTop)) {
+        const Json& members = doc[mode];
         const nlohmann::ordered_json* orderedMode = Member(orderedTop, mode);
-        if (mode == kTransitions) {
-            // Durations: bare reals as written here, or any numbers from a hand-made file.
-            if (const auto* o = members.object(); o && o->type == &GlobalComponent::TypeOf<FloatMap>()) {
-                for (const auto& [name, seconds] : *std::static_pointer_cast<FloatMap>(o->object))
-                    if (std::isfinite(seconds)) Transitions.Insert(name, seconds);
-            } else if (auto map = AsValueMap(members)) {
-                for (const auto& [name, v] : *map)
-                    try {
-                        const float seconds = v.To<float>();
-                        if (std::isfinite(seconds)) Transitions.Insert(name, seconds);
-                    } catch (const std::exception&) {
-                        Engine::Log::Error("Config: bad duration of '" + name + "' in " + source,
-                                           ClassName());
-                    }
-            }
+        if (!members.is_object()) {
+            Engine::Log::Error("Config: bad mode '" + mode + "' in " + source + ": not an object", ClassName());
             continue;
         }
-        const std::shared_ptr<ValueMap> params = AsValueMap(members);
-        if (!params) continue;
-        for (const std::string& key : Ordered(*params, orderedMode)) {
+        if (mode == kTransitions) {
+            // Durations: bare reals as written here, or any numbers from a hand-made file.
+            for (const std::string& name : Names(members, orderedMode))
+                try {
+                    const double seconds = decode(members[name]).To<double>();
+                    if (!std::isfinite(seconds) || std::fabs(seconds) > std::numeric_limits<float>::max())
+                        throw ConfigError("a number out of range");
+                    Transitions.Insert(name, static_cast<float>(seconds));
+                } catch (const std::exception& e) {
+                    Engine::Log::Error("Config: bad duration of '" + name + "' in " + source + ": " + e.what(),
+                                       ClassName());
+                }
+            continue;
+        }
+        for (const std::string& key : Names(members, orderedMode)) {
             try {
-                const Value& entry = *params->Find(key);
+                const Value entry = decode(members[key]);
                 const auto* list = entry.object();
                 if (!list || list->type != &GlobalComponent::TypeOf<ParamRecord>())
                     throw ConfigError("not a list");
@@ -150,14 +165,12 @@ void Config::Overlay(const std::string& text, const std::string& source) {
                 ParamPtr p = MakeParam(*kind);
                 p->Deserialize(record);
                 if (!Params->Contains(mode)) {
-                    if (mode == kTransitions) continue;
                     Params->Insert(mode, ParamSet());
                     // A mode only the file knows blends in like one added in code.
                     if (!Transitions.Contains(mode)) Transitions.Insert(mode, kDefaultTransition);
                 }
                 Params->Find(mode)->Insert(key, std::move(p));
             } catch (const std::exception& e) {
-                // A bad entry is skipped; the rest of the file still applies.
                 Engine::Log::Error("Config: bad parameter '" + key + "' of mode '" + mode + "' in " + source +
                                        ": " + e.what(),
                                    ClassName());

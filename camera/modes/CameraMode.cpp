@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "camera/CameraManager.h"
+#include "camera/utils/CameraDebugDrawing.h"
 #include "engine/input/Input.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Game {
@@ -54,6 +56,18 @@ void CameraMode::SetCameraConfigMode(const std::string& modeName) {
 void CameraMode::Reset() {}
 void CameraMode::FixedStepUpdate() {}
 void CameraMode::PostUpdate() {}
+
+void CameraMode::DebugDraw() {
+    const CameraDebugDrawing* service = CameraDebugDrawing::Current();
+    const Engine::Camera* cam = RigCamera.get();
+    if (!service || !service->Enabled || !cam) return;
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(scene());
+    if (!debug.active()) return;
+    const Engine::Transform& t = cam->transform();
+    debug.Line(t.position(), cameraTarget, Engine::Color::Red());
+    debug.Ray(cameraTarget, t.up(), Engine::Color::Green());
+    debug.Ray(cameraTarget, t.right(), Engine::Color::Yellow());
+}
 
 void CameraMode::FrameStep() {
     if (Game::InputManager* input = Game::InputManager::Instance()) input->GameUpdate();

@@ -40,6 +40,8 @@ public:
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
+    // Camera to cameraTarget in red; the camera's up (green) and right (yellow) from cameraTarget.
+    void DebugDraw() override;
     CameraMode* AsMode() final { return this; }
 
     Game::Config* Configuration() const { return config.get(); }

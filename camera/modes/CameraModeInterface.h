@@ -28,6 +28,8 @@ public:
     virtual void GameUpdate() = 0;
     virtual void FixedStepUpdate() = 0;
     virtual void PostUpdate() = 0;
+    // Debug lines of the placed camera, when the rig's debug drawing asks for them.
+    virtual void DebugDraw() = 0;
 
     virtual CameraMode* AsMode() = 0;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "camera/config/ThirdPersonConfigBIG.h"
+#include "camera/utils/CameraDebugDrawing.h"
 #include "camera/utils/CameraMath.h"
 #include "camera/utils/Interpolation.h"
 #include "camera/utils/RingPrimitive.h"
@@ -38,6 +39,7 @@ void ThirdPersonCameraModeBIG::Init() {
     if (Engine::SceneObject* ring = debugRing.get()) ring->SetActive(dbgRing);
     targetFilter = PositionFilter(kFilterSamples, kFilterWeight);
     targetFilter.Reset(targetNow);
+    if (CameraDebugDrawing* drawing = CameraDebugDrawing::Instance()) drawing->Enabled = true;
     resetTimeout = 0.f;
 }
 

@@ -7,6 +7,7 @@
 #include "character/animation/AnimationController.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/time/Clock.h"
 
 namespace Game {
@@ -144,7 +145,6 @@ bool AnimationController::CanJump() const {
     const Engine::Animator* a = MainAnimator.get();
     if (!a || !a->GetCurrentAnimatorStateInfo(BaseLayer).IsName("Grounded")) return false;
     if (Engine::Time::time() <= lastAirTime + advancedSettings.jumpRepeatDelayTime) return false;
-    // No line drawing in this build: DebugLog has nothing to show the ceiling ray on.
     if (HaveCeilingAboveHead()) return false;
     return animState == AnimState::Move || animState == AnimState::Jump ||
            animState == AnimState::WallClimb || animState == AnimState::GetInOutVehicle;
@@ -155,7 +155,13 @@ bool AnimationController::HaveCeilingAboveHead() const {
     if (!c) return false;
     const Vector3 up = transform().up();
     const Vector3 origin = c->bounds().max() - up * kCeilingProbeDrop;
-    return Engine::Physics::Raycast(origin, up, kCeilingProbeLength, advancedSettings.GroundLayerMask);
+    const bool ceiling =
+        Engine::Physics::Raycast(origin, up, kCeilingProbeLength, advancedSettings.GroundLayerMask);
+    // Red when the ceiling stops the jump.
+    if (DebugLog)
+        Engine::DebugDraw::Of(scene()).Ray(origin, up * kCeilingProbeLength,
+                                           ceiling ? Engine::Color::Red() : Engine::Color::Green());
+    return ceiling;
 }
 
 void AnimationController::HandleGroundedVelocities() {

@@ -32,7 +32,7 @@ void HitEntity::Drowning(float /*waterHeight*/, float /*drowningDamageCounter*/)
 void HitEntity::ProceedHit(DamageType damageType, HitEntity* owner, float damage,
                            const Engine::Vector3& hitVector, float defenceReduction) {
     if (Dead) return;
-    const float v = Defence.GetValue(damageType);
+    const float v = DefenceTable().GetValue(damageType);
     // Combined tables may hold more than 1 (or less than 0); a hit never heals nor hurts beyond its damage.
     const float absorbed = std::clamp(v > defenceReduction ? v - defenceReduction : 0.f, 0.f, 1.f);
     const float effective = damage - absorbed * damage;

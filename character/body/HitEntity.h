@@ -64,6 +64,9 @@ public:
     virtual void OnDieEventCaller();
     virtual void OnDie();
 
+    // The table hits are measured against: the entity's own, unless it borrows another's.
+    virtual const Game::Defence& DefenceTable() const { return Defence; }
+
     // Raw damage, defences not applied.
     bool DeadByDamage(float damage) const { return damage >= Health.Current; }
 

@@ -40,6 +40,7 @@ public:
     static constexpr float kSlowUpdatePeriod = 1.f;
     static constexpr int kWakeUperPoolCount = 2;
     static constexpr const char* kFistsName = "Fists";
+    static constexpr const char* kRagdollHipsName = "hips";
 
     // Layers "Character" and "BigDynamic", looked up by the first body created.
     static inline int chatacterLayerNumber = -1;
@@ -109,11 +110,15 @@ public:
     virtual void ReplaceOnRagdoll(bool canWakeUp, const Engine::Vector3& forceVector, bool isDrowning);
     // The main variant; the ragdoll in use, none when there is none to use.
     virtual void ReplaceOnRagdoll(bool canWakeUp, Engine::SceneObject*& initRagdoll, bool isDrowning);
+    // The ragdoll's nodes take the pose of the model's bones of the same name, or else of the bone
+    // playing the same role in the two skeletons; a node matching neither keeps its place on its parent.
     void CopyTransformRecurse(const Engine::Transform& mainModelTransform, Engine::SceneObject& ragdoll);
     void ClearCurrentRagdoll();
     Engine::SceneObject* CurrentRagdoll() const { return currentRagdoll.get(); }
     Engine::SceneObject* GetCurrentRagdoll() const { return currentRagdoll.get(); }
     float DestroyRagdollTimeAt() const { return DestroyRagdollTime; }
+    // When a kept ragdoll is cleared away; 0 = never.
+    void SetDestroyRagdollTime(float time) { DestroyRagdollTime = time; }
 
     // Immunity to being knocked down; several sources may hold each at once.
     bool RDCollInvul() const { return rdCollInvulCount > 0; }
@@ -177,6 +182,9 @@ protected:
     virtual void PlayStepSound(const std::shared_ptr<Engine::AudioClip>& clip);
     // The ragdoll's hips bone: where pushes and the float act.
     static Engine::Transform* RagdollPushHips(const Engine::SceneObject& ragdoll);
+    // The camera looks at the lying hero: the ragdoll's configuration while he may get up, else the dead
+    // camera.
+    void FollowRagdollWithCamera(bool canWakeUp);
     bool TransformerInCarForm() const;
 
     Engine::Ref<Engine::SceneObject> currentRagdoll;
@@ -199,6 +207,10 @@ protected:
     int rdExpInvulCount = 0;
 
 private:
+    struct PoseCopy;
+    void CopyPose(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node);
+    void MatchChildren(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node);
+    void TakeLayerAndVelocity(Engine::SceneObject& node) const;
     static void Count(int& counter, bool raise) {
         if (raise)
             ++counter;

@@ -1,4 +1,8 @@
 // The ragdoll that stands in for the body while it lies, and its clearing away.
+#include <stdexcept>
+
+#include "camera/CameraManager.h"
+#include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/Human.h"
 #include "character/body/RagdollDrowning.h"
@@ -8,6 +12,7 @@
 #include "core/pool/PoolManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/HumanBone.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Clock.h"
 #include "vehicles/TransformerForm.h"
 
@@ -78,6 +83,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::SceneObject*& initRagdoll, 
         ragdollDrowning->Init(FindHipsBone(*ragdoll), surface);
     }
 
+    if (IsHero()) FollowRagdollWithCamera(canWakeUp);
+
     if (canWakeUp && RagdollWakeUper) {
         Game::RagdollWakeUper* wakeUper = ragdoll->GetComponentInChildren<Game::RagdollWakeUper>(true);
         if (!wakeUper) {
@@ -95,18 +102,70 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::SceneObject*& initRagdoll, 
     }
 }
 
-void Human::CopyTransformRecurse(const Engine::Transform& source, Engine::SceneObject& node) {
+namespace {
+
+// The skeleton description of a model or ragdoll: its animator's, else the body's above it, else the
+// standard one.
+std::shared_ptr<const Engine::Avatar> AvatarOf(const Engine::SceneObject& root) {
+    const Engine::Animator* animator = root.GetComponentInChildren<Engine::Animator>(true);
+    if (!animator) animator = root.GetComponentInParent<Engine::Animator>();
+    return animator && animator->avatar() ? animator->avatar() : Engine::Avatar::Humanoid();
+}
+
+} // namespace
+
+struct Human::PoseCopy {
+    Engine::Transform* sourceRoot;
+    std::shared_ptr<const Engine::Avatar> sourceAvatar;
+    std::shared_ptr<const Engine::Avatar> ragdollAvatar;
+
+    // The model's bone playing the role the ragdoll's avatar gives this name; none without one.
+    Engine::Transform* ByRole(const std::string& name) const {
+        for (int i = 0; i < Engine::kHumanBoneCount; ++i)
+            if (ragdollAvatar->boneNames[i] == name)
+                return sourceAvatar->Find(*sourceRoot, static_cast<Engine::HumanBone>(i));
+        return nullptr;
+    }
+};
+
+void Human::CopyTransformRecurse(const Engine::Transform& source, Engine::SceneObject& ragdoll) {
+    // Searching does not change the model; Find only needs a mutable root to hand back its bones.
+    auto& model = const_cast<Engine::Transform&>(source);
+    const PoseCopy copy{&model, AvatarOf(model.gameObject()), AvatarOf(ragdoll)};
+    CopyPose(copy, source, ragdoll);
+}
+
+void Human::CopyPose(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node) {
     Engine::Transform& t = node.transform();
     t.SetPositionAndRotation(source.position(), source.rotation());
     t.SetLocalScale(source.localScale());
+    TakeLayerAndVelocity(node);
+    MatchChildren(copy, source, node);
+}
+
+void Human::TakeLayerAndVelocity(Engine::SceneObject& node) const {
     node.SetLayer(LayerNumber);
     if (auto* body = node.GetComponent<Engine::Rigidbody>()) body->SetVelocity(velocityDamage);
-    for (Engine::Transform* child : t.children())
-        for (Engine::Transform* match : source.children())
-            if (match->gameObject().name() == child->gameObject().name()) {
-                CopyTransformRecurse(*match, child->gameObject());
+}
+
+void Human::MatchChildren(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node) {
+    for (Engine::Transform* child : node.transform().children()) {
+        const std::string& name = child->gameObject().name();
+        const Engine::Transform* match = nullptr;
+        for (const Engine::Transform* candidate : source.children())
+            if (candidate->gameObject().name() == name) {
+                match = candidate;
                 break;
             }
+        if (!match) match = copy.ByRole(name);
+        if (match) {
+            CopyPose(copy, *match, child->gameObject());
+        } else {
+            // A node of the ragdoll's own rig ("metarig") stays on its parent; its bones still match.
+            TakeLayerAndVelocity(child->gameObject());
+            MatchChildren(copy, source, child->gameObject());
+        }
+    }
 }
 
 void Human::ClearCurrentRagdoll() {
@@ -126,15 +185,35 @@ void Human::ClearCurrentRagdoll() {
 
 Engine::Transform* Human::RagdollPushHips(const Engine::SceneObject& ragdoll) { return FindHipsBone(ragdoll); }
 
+void Human::FollowRagdollWithCamera(bool canWakeUp) {
+    CameraManager* cameras = CameraManager::Instance();
+    Engine::SceneObject* ragdoll = currentRagdoll.get();
+    if (!cameras || !ragdoll) return;
+    // A ragdoll without a hips bone is still looked at, not the hidden body.
+    Engine::Transform* hipsBone = GetRagdollHips();
+    cameras->SetCameraTarget(hipsBone ? &hipsBone->gameObject() : ragdoll);
+    if (canWakeUp) {
+        if (CameraMode* mode = cameras->GetCurrentCameraMode()) mode->SetCameraConfigMode("Ragdoll");
+        return;
+    }
+    try {
+        cameras->SetMode(CameraModes::Type::Dead, false);
+    } catch (const std::out_of_range& e) {
+        Engine::Log::Error(e.what(), gameObject().name());
+    }
+}
+
 // One rule for every humanoid: the bone playing the hips role in the skeleton's avatar, whatever the
-// template calls it; without an animator the standard skeleton's naming applies.
+// template calls it; without an animator the standard skeleton's naming applies, and a ragdoll rig
+// without either names its hips "hips".
 Engine::Transform* Human::FindHipsBone(const Engine::SceneObject& root) {
     std::shared_ptr<const Engine::Avatar> avatar;
     if (auto* animator = root.GetComponentInChildren<Engine::Animator>(true)) avatar = animator->avatar();
     if (!avatar) avatar = Engine::Avatar::Humanoid();
     // Searching does not change the hierarchy; Find only needs a mutable root to hand back children.
     auto& mutableRoot = const_cast<Engine::Transform&>(root.transform());
-    return avatar->Find(mutableRoot, Engine::HumanBone::Hips);
+    if (Engine::Transform* hipsBone = avatar->Find(mutableRoot, Engine::HumanBone::Hips)) return hipsBone;
+    return mutableRoot.FindDeep(kRagdollHipsName);
 }
 
 // --- bones ----------------------------------------------------------------------------------------------

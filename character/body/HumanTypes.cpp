@@ -5,10 +5,16 @@
 #include "character/body/CharacterWaterSensor.h"
 #include "character/body/Human.h"
 #include "character/body/PlayerSurfaceSensor.h"
+#include "character/body/RagdollDamageReciever.h"
+#include "character/body/RagdollDrowning.h"
+#include "character/body/RagdollMark.h"
+#include "character/body/RagdollStatus.h"
+#include "character/body/RagdollWakeUper.h"
 #include "character/body/SurfaceSensor.h"
 #include "character/body/WaterSensor.h"
 #include "character/player/Player.h"
 #include "engine/scene/ComponentType.h"
+#include "npc/HumanoidStatusNPC.h"
 
 namespace Game {
 
@@ -20,6 +26,13 @@ void RegisterHumanTypes() {
     Engine::ComponentType::Register<CharacterWaterSensor>();
     Engine::ComponentType::Register<CharacterSensor>();
     Engine::ComponentType::Register<CharacterSource>();
+    Engine::ComponentType::Register<RagdollStatus>();
+    Engine::ComponentType::Register<RagdollDamageReciever>();
+    Engine::ComponentType::Register<RagdollWakeUper>();
+    Engine::ComponentType::Register<RagdollDrowning>();
+    Engine::ComponentType::Register<RagdollMark>();
+    // The NPC status as far as ragdolls ask it; registered here until the NPCs bring their own types.
+    Engine::ComponentType::Register<HumanoidStatusNPC>();
 }
 
 } // namespace Game

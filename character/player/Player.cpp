@@ -4,6 +4,7 @@
 #include "camera/CameraManager.h"
 #include "camera/input/InputManager.h"
 #include "character/animation/AnimationController.h"
+#include "character/body/RagdollStatus.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "combat/AmmoService.h"
 #include "combat/VisualEffectsService.h"
@@ -119,9 +120,7 @@ void Player::AddHealth(float amount) {
 }
 
 HitEntity* Player::RagdollStatusOf(const Engine::SceneObject& ragdoll) {
-    for (HitEntity* entity : ragdoll.GetComponentsInChildren<HitEntity>(true))
-        if (entity->type().name() == kRagdollStatusTypeName) return entity;
-    return nullptr;
+    return ragdoll.GetComponentInChildren<RagdollStatus>(true);
 }
 
 void Player::AddAmmoForCurrentWeapon() {

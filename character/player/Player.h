@@ -58,8 +58,6 @@ public:
     static constexpr const char* kTooHighMessage = "You are too hight! Come down!";
     static constexpr const char* kDrowningMessageZh = "你要淹死了！";
     static constexpr const char* kDrowningMessage = "You are drowning!";
-    // The body library's ragdoll status is known by its type name here.
-    static constexpr const char* kRagdollStatusTypeName = "RagdollStatus";
 
     // The layer "SmallDynamic", looked up at the first frame of the first hero.
     static inline int smallDynamicLayerNumber = -1;

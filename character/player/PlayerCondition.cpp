@@ -184,9 +184,8 @@ void Player::OnCollisionSpecific(const Engine::Collision& collision) {
     if (!ragdoll) return;
     CameraManager* cameras = CameraManager::Instance();
     if (!cameras) return;
-    if (Engine::Transform* metarigNode = ragdoll->transform().Find("metarig"))
-        if (Engine::Transform* hipsNode = metarigNode->Find("hips"))
-            cameras->SetCameraTarget(&hipsNode->gameObject());
+    // The hips by their role in the ragdoll's skeleton, whatever its rig calls them.
+    if (Engine::Transform* hipsNode = GetRagdollHips()) cameras->SetCameraTarget(&hipsNode->gameObject());
 }
 
 void Player::VelocityCheck() {

@@ -3,6 +3,7 @@
 #include "camera/effects/EffectManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
+#include "character/body/RagdollWakeUper.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerDieManager.h"
@@ -43,13 +44,25 @@ void Player::OnDieAction(bool notDie) {
 }
 
 void Player::OnDieSpecific() {
-    // Unlike other bodies the hero's object is never given back to the pool. Ending a ragdoll episode
-    // already running is the wake-up logic's part, once it has one.
-    if (!currentRagdoll) ReplaceOnRagdoll(false, IsSwiming);
+    // Unlike other bodies the hero's object is never given back to the pool.
+    Engine::SceneObject* ragdoll = currentRagdoll.get();
+    if (!ragdoll) {
+        ReplaceOnRagdoll(false, IsSwiming);
+        return;
+    }
+    if (Game::RagdollWakeUper* wakeUper = ragdoll->GetComponentInChildren<Game::RagdollWakeUper>(true)) {
+        wakeUper->DeInitRagdoll(true, false, false);
+        // He lies dead where he fell, and the camera says so.
+        FollowRagdollWithCamera(false);
+    }
 }
 
 void Player::ResetRagdoll() {
-    // The wake-up logic ends the episode once it has that step; until then the ragdoll is cleared here.
+    Engine::SceneObject* ragdoll = currentRagdoll.get();
+    if (!ragdoll) return;
+    if (Game::RagdollWakeUper* wakeUper = ragdoll->GetComponentInChildren<Game::RagdollWakeUper>(true))
+        wakeUper->DeInitRagdoll(Dead, false, true);
+    // A ragdoll that will not get up has no episode to end; it goes all the same.
     if (currentRagdoll) ClearCurrentRagdoll();
 }
 

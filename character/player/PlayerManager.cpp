@@ -47,7 +47,7 @@ void PlayerManager::SetDefualtPlayer() {
     defaultPlayerInstance = currPlayerInstance = &hero->gameObject();
 
     if (!playerRagdollInstance && hero->Ragdoll)
-        defaultRagdollInstance = playerRagdollInstance = Engine::CopyInactive(scene(), *hero->Ragdoll);
+        defaultRagdollInstance = playerRagdollInstance = MakeRagdollInstance(*hero->Ragdoll);
     if (Engine::SceneObject* ragdoll = playerRagdollInstance.get()) ragdoll->SetActive(false);
 
     defaultHelper = hero->GetComponent<PlayerSetuperHelper>();
@@ -69,8 +69,14 @@ void PlayerManager::InitializeHero(PlayerSetuperHelper& helper) {
 
 Engine::SceneObject* PlayerManager::PlayerRagdoll() {
     if (!playerRagdollInstance && Player && Player->Ragdoll)
-        playerRagdollInstance = Engine::CopyInactive(scene(), *Player->Ragdoll);
+        playerRagdollInstance = MakeRagdollInstance(*Player->Ragdoll);
     return playerRagdollInstance.get();
+}
+
+Engine::SceneObject* PlayerManager::MakeRagdollInstance(Engine::SceneObject& ragdollTemplate) {
+    Engine::SceneObject* ragdoll = Engine::Instantiate(scene(), ragdollTemplate);
+    if (ragdoll) ragdoll->SetActive(false);
+    return ragdoll;
 }
 
 HitEntity* PlayerManager::PlayerAsTarget() const {

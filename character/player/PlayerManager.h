@@ -64,6 +64,9 @@ public:
 
     // Made once, inactive, from the current hero's ragdoll template; none without either.
     Engine::SceneObject* PlayerRagdoll();
+    // A hidden ragdoll made from the template. It is created switched on, so that its joints keep the
+    // template's rest pose whatever pose a fall copies onto it later.
+    Engine::SceneObject* MakeRagdollInstance(Engine::SceneObject& ragdollTemplate);
     // The driver seat while the hero drives, the ragdoll's status while he lies, else the hero.
     HitEntity* PlayerAsTarget() const;
     bool PlayerIsDefault() const { return Player.get() == DefaulPlayer.get(); }

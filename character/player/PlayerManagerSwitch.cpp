@@ -102,7 +102,7 @@ void PlayerManager::SwitchPlayer(Engine::SceneObject* newPlayerPrefab) {
             ragdoll->SetActive(false);
     }
     playerRagdollInstance = nullptr;
-    if (Player && Player->Ragdoll) playerRagdollInstance = Engine::CopyInactive(scene(), *Player->Ragdoll);
+    if (Player && Player->Ragdoll) playerRagdollInstance = MakeRagdollInstance(*Player->Ragdoll);
 
     PlayerSetuper::SetUpManagers(helper, nullptr);
     if (const PlayerSetuperHelper* defaults = defaultHelper.get()) PlayerSetuper::SetUpUI(helper, *defaults, nullptr);

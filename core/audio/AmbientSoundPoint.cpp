@@ -6,6 +6,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/pool/PoolManager.h"
 #include "core/utils/Namespace.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/scene/Layers.h"
 #include "engine/time/Clock.h"
 
@@ -134,6 +135,17 @@ bool AmbientSoundPoint::Mute(bool mute) {
 
 void AmbientSoundPoint::OnFrame() {
     if (IsPlaing) Mute(muting);
+    DrawGizmo();
+}
+
+void AmbientSoundPoint::DrawGizmo() {
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(scene());
+    if (!debug.active() || (!AllGizmos && debug.selection.get() != &gameObject())) return;
+    const Engine::Transform& t = transform();
+    if (CurrZoneType == ZoneType::Box)
+        debug.WireBox(t.position(), BoxRect * t.lossyScale(), t.rotation(), GizmosColor);
+    else
+        debug.WireSphere(t.position(), SwitchingDistance, GizmosColor);
 }
 
 void AmbientSoundPoint::StartSources() {

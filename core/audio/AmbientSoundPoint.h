@@ -28,7 +28,7 @@ public:
     static constexpr float FadeDoneMargin = 0.001f;
 
     static inline int ambiantSoundLayer = -1;
-    // Editor drawing of every zone, not only the selected one.
+    // With debug drawing on: the outline of every zone, not only of the one the debug GUI selected.
     static inline bool AllGizmos = false;
 
     enum class ZoneType : int { Sphere = 0, Box = 1 };
@@ -80,6 +80,8 @@ public:
     }
 
 private:
+    // The zone's outline in GizmosColor while debug drawing is on.
+    void DrawGizmo();
     Engine::Routine SetUpLater();
     void SetUp();
     Engine::Routine DistanceCheck();

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/Settings.h"
+#include "core/profile/KeyDirectory.h"
 #include "core/profile/ProfileKeyNames.h"
 #include "core/profile/ProfileState.h"
+#include "core/profile/StoredTypes.h"
 #include "engine/platform/Log.h"
 
 namespace Game {
@@ -34,8 +36,7 @@ std::vector<std::string> FormCheckList(std::vector<std::string>& list) {
 using namespace ProfileDetail;
 
 namespace {
-const std::string kDirectory =
-    std::string(BaseProfile::SerializationPrefix) + BaseProfile::KeysSerializationKey;
+const std::string kLoadError = "BaseProfile: Error loading value with key = ";
 }
 
 void BaseProfile::SetClearStep(ClearStep step, std::function<void()> action) {
@@ -43,8 +44,15 @@ void BaseProfile::SetClearStep(ClearStep step, std::function<void()> action) {
 }
 
 void BaseProfile::StoreRaw(Value value, const std::string& key) {
+    if (KeyDirectory::IsDirectoryKey(key)) {
+        // Its entry is one of the directory's own: storing it would write over the directory.
+        Engine::Log::Error("BaseProfile: the key " + key +
+                           " names an entry of the key directory; it is not stored");
+        return;
+    }
     State& s = S();
     s.tempPrefs[key] = std::move(value);
+    s.retryWhenKnown.erase(key);
     AppendOnce(s.listOfChanges, key);
     if (std::find(s.listOfKeys.begin(), s.listOfKeys.end(), key) == s.listOfKeys.end()) {
         s.listOfKeys.push_back(key);
@@ -55,7 +63,9 @@ void BaseProfile::StoreRaw(Value value, const std::string& key) {
 const BaseProfile::Value* BaseProfile::Cached(const std::string& key) {
     auto& prefs = S().tempPrefs;
     auto it = prefs.find(key);
-    return it == prefs.end() ? nullptr : &it->second;
+    if (it == prefs.end()) return nullptr;
+    if (it->second.unread()) RetryUnread(key, it->second);
+    return &it->second;
 }
 
 bool BaseProfile::IsCached(const std::string& key) {
@@ -63,7 +73,7 @@ bool BaseProfile::IsCached(const std::string& key) {
 }
 
 void BaseProfile::LogLoadError(const std::string& key) {
-    Engine::Log::Error("BaseProfile: Error loading value with key = " + key);
+    Engine::Log::Error(kLoadError + key);
 }
 
 bool BaseProfile::HasKey(const std::string& key) {
@@ -76,6 +86,7 @@ void BaseProfile::ClearValue(const std::string& key) {
     if (auto it = std::find(s.listOfKeys.begin(), s.listOfKeys.end(), key); it != s.listOfKeys.end())
         s.listOfKeys.erase(it);
     s.tempPrefs.erase(key);
+    s.retryWhenKnown.erase(key);
     // A delete is the key's newest version: writes of it still queued are dropped.
     s.appliedVersion[key] = ++s.sequence;
     Settings().DeleteKey(Entry(key));
@@ -121,6 +132,7 @@ void BaseProfile::ClearProfile() {
     s.listOfKeys.clear();
     s.listOfNewKeys.clear();
     s.appliedVersion.clear();
+    s.retryWhenKnown.clear();
     s.wipedAt = ++s.sequence;
 }
 
@@ -145,29 +157,72 @@ void BaseProfile::SetSkipTraining(bool value) {
 
 BaseProfile::Value BaseProfile::PullValue(const std::string& key) {
     const std::string entry = Entry(key);
-    const std::string text = Settings().GetString(entry, "");
-    try {
-        Value v = GlobalComponent::ZarvoSerializier::JSONDeserialize(text);
-        // A tag outside the registry, or JSON of the wrong shape, decodes as empty: report it too.
-        if (v.empty() && text != "null") LogLoadError(entry);
-        return v;
-    } catch (const std::exception&) {
+    auto& store = Settings();
+    // A row that is there but cannot be read is kept as stored: reads fall back to their defaults,
+    // and nothing writes over it until the game stores the key itself.
+    auto unread = [&](std::string text, const std::string& why) {
+        Engine::Log::Error(kLoadError + entry + " (" + why + ")");
+        return Value::Unread(std::move(text));
+    };
+    if (std::string why = store.UnreadableReason(entry); !why.empty())
+        return unread("", "the settings store cannot read it: " + why);
+    const auto kind = store.KindOf(entry);
+    if (!kind) {
         LogLoadError(entry);
         return Value();
+    }
+    if (*kind != Engine::SettingsStore::Kind::String)
+        return unread("", "it is stored as a number, not as text");
+    std::string text = store.GetString(entry);
+    try {
+        return GlobalComponent::ZarvoSerializier::JSONDeserializeStrict(text);
+    } catch (const GlobalComponent::UnknownType& e) {
+        // Perhaps a type no code has made known yet: read again once one is.
+        Engine::Log::Warning("BaseProfile: value with key = " + entry + " names the unknown type \"" + e.tag +
+                             "\"; it is kept as stored");
+        S().retryWhenKnown[key] = GlobalComponent::TypeRegistry::Generation();
+        return Value::Unread(std::move(text));
+    } catch (const std::exception& e) {
+        return unread(std::move(text), e.what());
+    }
+}
+
+void BaseProfile::RetryUnread(const std::string& key, Value& value) {
+    State& s = S();
+    auto it = s.retryWhenKnown.find(key);
+    if (it == s.retryWhenKnown.end()) return;
+    const uint64_t generation = GlobalComponent::TypeRegistry::Generation();
+    if (it->second == generation) return;
+    it->second = generation;
+    try {
+        value = GlobalComponent::ZarvoSerializier::JSONDeserializeStrict(value.storedText());
+        s.retryWhenKnown.erase(it);
+    } catch (const GlobalComponent::UnknownType&) {
+        // Still not known: stays as stored.
+    } catch (const std::exception& e) {
+        Engine::Log::Error(kLoadError + Entry(key) + " (" + e.what() + ")");
+        s.retryWhenKnown.erase(it);
     }
 }
 
 void BaseProfile::Load() {
+    RegisterStoredTypes();
     State& s = S();
     auto& store = Settings();
-    const int n = store.GetInt(kDirectory + ArrayLengthInteline, 0);
-    std::vector<std::string> keys;
-    if (n == 0) Engine::Log::Info("List of keys is empty.");
-    for (int i = 0; i < n; ++i) {
-        const std::string entry = kDirectory + std::to_string(i);
-        if (store.HasKey(entry)) keys.push_back(store.GetString(entry));
+    KeyDirectory::Listing directory = KeyDirectory::Read(store);
+    if (!directory.damage.empty()) {
+        std::string what;
+        for (const std::string& clause : directory.damage)
+            what += (what.empty() ? "" : "; ") + clause;
+        Engine::Log::Error("BaseProfile: the key directory was damaged (" + what + "); rebuilt it with " +
+                           std::to_string(directory.keys.size()) + " keys from the stored values");
+        KeyDirectory::Rewrite(store, directory.keys);
+        store.Save();
+    } else if (directory.keys.empty()) {
+        Engine::Log::Info("List of keys is empty.");
     }
-    s.listOfKeys = keys;
+    s.listOfKeys = std::move(directory.keys);
+    s.retryWhenKnown.clear();
     std::unordered_map<std::string, Value> cache;
     for (const std::string& key : s.listOfKeys)
         if (!cache.count(key)) cache.emplace(key, PullValue(key));

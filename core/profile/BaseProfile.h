@@ -43,14 +43,20 @@ public:
     template <class T> static void StoreValue(T value, const std::string& key) {
         StoreRaw(Value::From(std::move(value)), key);
     }
-    // Absent or empty: stores the default (written at the next flush) and returns it.
+    // Absent or empty: stores the default (written at the next flush) and returns it. A stored value
+    // that could not be read gives the default too, but is kept: a default never replaces it.
     template <class T> static T ResolveValue(const std::string& key, T def) {
-        if (const Value* v = Cached(key); v && !v->empty()) return v->To<T>();
+        GlobalComponent::Declare<T>();
+        const Value* v = Cached(key);
+        if (v && v->unread()) return def;
+        if (v && !v->empty()) return v->To<T>();
         StoreValue(def, key);
         return def;
     }
-    // Absent: logged, then read as empty (none for composites, an error for scalars).
+    // Absent: logged, then read as empty (none for composites, an error for scalars). A stored value
+    // that could not be read also reads as empty.
     template <class T> static T ResolveValueWitoutDefault(const std::string& key) {
+        GlobalComponent::Declare<T>();
         const Value* v = Cached(key);
         if (!v) {
             LogLoadError(key);
@@ -59,8 +65,9 @@ public:
         return v->To<T>();
     }
     template <class T> static T GetValue(const std::string& key) {
+        GlobalComponent::Declare<T>();
         const Value* v = Cached(key);
-        if (!v || v->empty()) throw NullValueStoredExeption();
+        if (!v || v->holdsNothing()) throw NullValueStoredExeption();
         return v->To<T>();
     }
     // Asks the settings store, not the cache.
@@ -83,6 +90,7 @@ public:
     }
     // None when the length is 0 or absent; a missing element reads as T{} and is logged.
     template <class T> static std::optional<std::vector<T>> ResolveArray(const std::string& key) {
+        GlobalComponent::Declare<T>();
         const int32_t n = ResolveValue<int32_t>(key + ArrayLengthInteline, 0);
         if (n == 0) return std::nullopt;
         std::vector<T> out;
@@ -90,7 +98,7 @@ public:
             const std::string element = key + std::to_string(i);
             const Value* v = Cached(element);
             if (!v) LogLoadError(element);
-            out.push_back(v && !v->empty() ? v->To<T>() : T{});
+            out.push_back(v && !v->holdsNothing() ? v->To<T>() : T{});
         }
         return out;
     }
@@ -110,7 +118,8 @@ public:
     static void SetSkipTraining(bool value);
 
     // ---- load and flush ----
-    // Replaces the cache with the stored profile. Run once per process, before the profile is used.
+    // Registers every stored type, then replaces the cache with the stored profile (a damaged key
+    // directory is rebuilt from the stored values first). Run once per process, before use.
     static void Load();
     // Takes the changes now, encodes them on the writer thread and queues their writes.
     static void ParallelThreadSerialize();
@@ -139,6 +148,8 @@ private:
     static const Value* Cached(const std::string& key);
     static void LogLoadError(const std::string& key);
     static Value PullValue(const std::string& key);
+    // An unread value that named an unknown type, decoded again if types were added since.
+    static void RetryUnread(const std::string& key, Value& value);
     static void PushNewKeys();
     static void AppendDirectory(const std::vector<std::string>& keys);
     // Main thread: a write taken as `version`; skipped when a newer write or a delete came first.

@@ -1,5 +1,7 @@
 #include "core/profile/Codecs.h"
 
+#include <cmath>
+
 namespace Game::GlobalComponent {
 namespace {
 
@@ -78,6 +80,15 @@ int64_t EnumParse(const TypeInfo& type, const Json& j) {
     return result;
 }
 
+void ForgetShared(Reader& r) {
+    for (auto& [id, shared] : r.shared)
+        if (shared.type->reset) shared.type->reset(shared.object.get());
+    for (auto& shared : r.replaced)
+        if (shared.type->reset) shared.type->reset(shared.object.get());
+    r.shared.clear();
+    r.replaced.clear();
+}
+
 void InsertAfterBrace(std::string& out, size_t start, const std::string& member) {
     out.insert(start + 1, out[start + 1] == '}' ? member : member + ",");
 }
@@ -90,6 +101,13 @@ void AppendMember(std::string& out, size_t start, const std::string& member) {
 }
 
 void Codec<Value>::Write(const Value& v, Writer& w) {
+    if (v.unread()) {
+        // As it was stored: it could not be read, so it cannot be written any other way.
+        if (v.storedText().empty()) throw EncodeError("a stored value that could not be read");
+        w.out += v.storedText();
+        return;
+    }
+    WriteNesting nesting(w);
     v.Visit([&](const auto& x) {
         using X = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<X, std::monostate>) {
@@ -102,12 +120,28 @@ void Codec<Value>::Write(const Value& v, Writer& w) {
             AppendTypeMember(w.out, x.type->tag);
             w.out += '}';
         } else if constexpr (std::is_same_v<X, ObjectValue>) {
+            // Shared like any object reached through a pointer, so that a root referenced from inside
+            // itself (or a value held twice) reads back as one object.
+            const void* address = x.object.get();
+            if (w.counting) {
+                CountShared(address, w, nesting, [&] { x.type->write(address, w); });
+                return;
+            }
+            if (auto it = w.ids.find(address); it != w.ids.end()) {
+                w.out += "{\"$ref\":\"" + std::to_string(it->second) + "\"}";
+                return;
+            }
             const size_t start = w.out.size();
-            x.type->write(x.object.get(), w);
-            if (w.counting) return;
+            int id = 0;
+            if (w.seen[address] > 1) {
+                id = w.nextId++;
+                w.ids[address] = id;
+            }
+            x.type->write(address, w);
             std::string tag;
             AppendTypeMember(tag, x.type->tag);
             if (w.out[start] == '{') {
+                if (id) InsertAfterBrace(w.out, start, "\"$id\":\"" + std::to_string(id) + "\"");
                 AppendMember(w.out, start, tag);
             } else {
                 w.out.insert(start, "{\"$content\":");
@@ -121,12 +155,19 @@ void Codec<Value>::Write(const Value& v, Writer& w) {
 
 void Codec<Value>::Read(Value& v, const Json& j, Reader& r) {
     v.Emplace(std::monostate());
-    if (j.is_null() || j.is_array()) return;
+    ReadNesting nesting(r);
+    if (j.is_null()) return;
+    if (j.is_array()) {
+        if (r.strict) throw DecodeMismatch("an array without a \"$type\"");
+        return;
+    }
     if (j.is_boolean()) {
         v.Emplace(j.get<bool>());
     } else if (j.is_string()) {
         v.Emplace(j.get<std::string>());
     } else if (j.is_number_float()) {
+        // The parser refuses what overflows, but say so here too: an infinity could not be written back.
+        if (!std::isfinite(j.get<double>())) throw DecodeMismatch("a number beyond the range of a double");
         v.Emplace(j.get<double>());
     } else if (j.is_number_integer()) {
         const bool fits = j.is_number_unsigned()
@@ -141,11 +182,18 @@ void Codec<Value>::Read(Value& v, const Json& j, Reader& r) {
     } else if (j.is_object()) {
         if (auto ref = j.find("$ref"); ref != j.end()) {
             auto it = ref->is_string() ? r.shared.find(ref->get<std::string>()) : r.shared.end();
-            if (it != r.shared.end()) v.Emplace(ObjectValue{it->second.type, it->second.object});
+            if (it != r.shared.end()) {
+                nesting.Refer(it->second.height);
+                v.Emplace(ObjectValue{it->second.type, it->second.object});
+            } else if (r.strict)
+                throw DecodeMismatch("a \"$ref\" to nothing read before");
             return;
         }
         auto tagIt = j.find("$type");
-        if (tagIt == j.end() || !tagIt->is_string()) return;
+        if (tagIt == j.end() || !tagIt->is_string()) {
+            if (r.strict) throw DecodeMismatch("an object without a \"$type\"");
+            return;
+        }
         const std::string tag = tagIt->get<std::string>();
         auto contentIt = j.find("$content");
         const Json& content = contentIt != j.end() ? *contentIt : j;
@@ -166,13 +214,19 @@ void Codec<Value>::Read(Value& v, const Json& j, Reader& r) {
                 v.Emplace(EnumValue{type, EnumParse(*type, content)});
             } else if (type->create) {
                 std::shared_ptr<void> object = type->create();
+                Reader::Shared* shared = nullptr;
                 if (auto id = j.find("$id"); id != j.end() && id->is_string())
-                    r.shared[id->get<std::string>()] = {type, object};
+                    shared = &r.Share(id->get<std::string>(), type, object);
                 type->read(object.get(), content, r);
+                if (shared) shared->height = nesting.height();
                 v.Emplace(ObjectValue{type, std::move(object)});
+            } else if (r.strict) {
+                throw DecodeMismatch("no " + tag + " can be made");
             }
+        } else if (r.strict) {
+            throw UnknownType(tag);
         }
-        // A tag outside the registry constructs nothing: the value stays empty.
+        // Otherwise a tag outside the registry constructs nothing: the value stays empty.
     }
 }
 

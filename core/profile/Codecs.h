@@ -14,10 +14,12 @@
 // A polymorphic record names its base with `using SerialBase = Base;` and calls s.template Base<Base>().
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "core/profile/Value.h"
 
@@ -66,7 +68,14 @@ template <SerialNumber T> struct Codec<T> {
     static void Read(T& v, const Json& j, Reader&) {
         if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) throw DecodeMismatch("expected a number");
-            v = j.get<T>();
+            // Never an infinity: it has no JSON form, so the value could not be written back. (The
+            // largest float is written rounded up, so what rounds to it is in range.)
+            constexpr double kLimit =
+                std::is_same_v<T, float> ? 0x1.ffffffp127 : std::numeric_limits<double>::max();
+            const double d = j.get<double>();
+            if (!(std::fabs(d) <= kLimit) || (std::is_same_v<T, float> && std::fabs(d) == kLimit))
+                throw DecodeMismatch(std::string("a number beyond the range of a ") + ScalarTag<T>());
+            v = static_cast<T>(d);
         } else {
             if (j.is_number_integer()) {
                 const bool fits = j.is_number_unsigned()
@@ -75,9 +84,13 @@ template <SerialNumber T> struct Codec<T> {
                                             j.get<int64_t>() <= std::numeric_limits<T>::max();
                 if (!fits) throw DecodeMismatch("integer out of range");
                 v = static_cast<T>(j.get<int64_t>());
-            } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>() &&
-                       std::fabs(j.get<double>()) <= double(std::numeric_limits<T>::max())) {
-                v = static_cast<T>(j.get<double>());
+            } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) {
+                // The range is [min, -min): the largest value of a 64-bit integer has no double, and
+                // the double above it would not convert.
+                const double d = j.get<double>();
+                constexpr double kMin = double(std::numeric_limits<T>::min());
+                if (!(d >= kMin && d < -kMin)) throw DecodeMismatch("integer out of range");
+                v = static_cast<T>(d);
             } else {
                 throw DecodeMismatch("expected an integer");
             }
@@ -176,6 +189,7 @@ public:
 template <SerialRecord T> struct Codec<T> {
     static std::string Tag() { return T::kSerialTag; }
     static void Write(const T& v, Writer& w) {
+        WriteNesting nesting(w);
         w.out += '{';
         bool first = true;
         for (const auto& f : FieldList<T>::Of().entries) {
@@ -188,9 +202,19 @@ template <SerialRecord T> struct Codec<T> {
         w.out += '}';
     }
     static void Read(T& v, const Json& j, Reader& r) {
+        ReadNesting nesting(r);
         if (!j.is_object()) throw DecodeMismatch(std::string("expected an object for ") + T::kSerialTag);
         for (const auto& f : FieldList<T>::Of().entries)
-            if (auto it = j.find(f.name); it != j.end()) f.read(v, *it, r);
+            if (auto it = j.find(f.name); it != j.end()) {
+                try {
+                    f.read(v, *it, r);
+                } catch (NestingTooDeep&) {
+                    throw; // a path hundreds of members long would say nothing more
+                } catch (DecodeMismatch& e) {
+                    e.Within(f.name);
+                    throw;
+                }
+            }
     }
     static void Copy(const T& s, T& d, CopyContext& c) {
         for (const auto& f : FieldList<T>::Of().entries)
@@ -203,6 +227,7 @@ template <SerialRecord T> struct Codec<T> {
 template <class T> struct Codec<std::vector<T>> {
     static std::string Tag() { return "list<" + Codec<T>::Tag() + ">"; }
     static void Write(const std::vector<T>& v, Writer& w) {
+        WriteNesting nesting(w);
         w.out += '[';
         for (size_t i = 0; i < v.size(); ++i) {
             if (i) w.out += ',';
@@ -212,6 +237,7 @@ template <class T> struct Codec<std::vector<T>> {
         w.out += ']';
     }
     static void Read(std::vector<T>& v, const Json& j, Reader& r) {
+        ReadNesting nesting(r);
         if (!j.is_array()) throw DecodeMismatch("expected an array");
         v.clear();
         for (const auto& e : j) {
@@ -232,16 +258,27 @@ template <class T> struct Codec<std::vector<T>> {
 
 template <class K> constexpr bool kTextKey = std::is_same_v<K, std::string> || std::is_enum_v<K>;
 
+// The members the encoding gives a meaning in any object; any other key, "$" or not, is the
+// dictionary's own.
+inline bool IsEnvelopeMember(std::string_view key) {
+    return key == "$type" || key == "$id" || key == "$ref" || key == "$content";
+}
+
 template <class K, class V> struct Codec<std::map<K, V>> {
     static std::string Tag() { return "map<" + Codec<K>::Tag() + "," + Codec<V>::Tag() + ">"; }
     static void Write(const std::map<K, V>& m, Writer& w) {
+        WriteNesting nesting(w);
         w.out += kTextKey<K> ? '{' : '[';
         bool first = true;
         for (const auto& [k, v] : m) {
             if (!first) w.out += ',';
             first = false;
             if constexpr (kTextKey<K>) {
+                const size_t start = w.out.size();
                 Codec<K>::Write(k, w);
+                if (IsEnvelopeMember(std::string_view(w.out).substr(start + 1, w.out.size() - start - 2)))
+                    throw EncodeError("a dictionary key " + w.out.substr(start) +
+                                      " is the encoding's own member");
                 w.out += ':';
             } else {
                 w.out += "{\"Key\":";
@@ -254,11 +291,12 @@ template <class K, class V> struct Codec<std::map<K, V>> {
         w.out += kTextKey<K> ? '}' : ']';
     }
     static void Read(std::map<K, V>& m, const Json& j, Reader& r) {
+        ReadNesting nesting(r);
         m.clear();
         if constexpr (kTextKey<K>) {
             if (!j.is_object()) throw DecodeMismatch("expected an object");
             for (auto it = j.begin(); it != j.end(); ++it) {
-                if (it.key().size() && it.key()[0] == '$') continue;
+                if (IsEnvelopeMember(it.key())) continue;
                 K key{};
                 Codec<K>::Read(key, Json(it.key()), r);
                 Codec<V>::Read(m[key], it.value(), r);
@@ -312,7 +350,24 @@ template <class T> struct Codec<std::optional<T>> {
 
 // ---- shared objects: "$id"/"$ref" for an object met twice, "$type" where the run-time type differs ----
 
+// After a read that failed: the objects it made may point at each other (a "$ref" closes a cycle),
+// which reference counting would never free, so each is emptied.
+void ForgetShared(Reader& r);
+
 void InsertAfterBrace(std::string& out, size_t start, const std::string& member);
+
+// The counting pass's step for an object reached through a pointer: written once, in full at its
+// first meeting; a later meeting stands for the object, as high as the first one made it.
+template <class WriteAll>
+void CountShared(const void* address, Writer& w, WriteNesting& nesting, WriteAll&& writeAll) {
+    if (w.seen[address]++ == 0) {
+        w.heights[address] = 0; // still open: meeting it again closes a cycle
+        writeAll();
+        w.heights[address] = nesting.height();
+    } else {
+        nesting.Refer(w.heights[address]);
+    }
+}
 void AppendMember(std::string& out, size_t start, const std::string& member);
 
 template <class T> const TypeInfo& DynamicTypeOf(const T& object) {
@@ -336,10 +391,11 @@ template <class T> struct Codec<std::shared_ptr<T>> {
             w.out += "null";
             return;
         }
+        WriteNesting nesting(w);
         const TypeInfo& type = DynamicTypeOf(*p);
         const void* address = MostDerived(p).get();
         if (w.counting) {
-            if (w.seen[address]++ == 0) type.write(address, w);
+            CountShared(address, w, nesting, [&] { type.write(address, w); });
             return;
         }
         if (auto it = w.ids.find(address); it != w.ids.end()) {
@@ -365,30 +421,50 @@ template <class T> struct Codec<std::shared_ptr<T>> {
     static void Read(std::shared_ptr<T>& p, const Json& j, Reader& r) {
         p.reset();
         if (j.is_null()) return;
+        ReadNesting nesting(r);
         const TypeInfo& declared = TypeOf<T>();
         if (j.is_object()) {
             if (auto ref = j.find("$ref"); ref != j.end()) {
                 auto it = ref->is_string() ? r.shared.find(ref->get<std::string>()) : r.shared.end();
-                if (it != r.shared.end())
+                if (it != r.shared.end()) {
+                    nesting.Refer(it->second.height);
                     p = std::static_pointer_cast<T>(it->second.type->CastTo(it->second.object, &declared));
+                }
+                if (!p && r.strict) throw DecodeMismatch("a \"$ref\" to no " + declared.tag + " read before");
                 return;
             }
         }
         const TypeInfo* type = &declared;
         if (j.is_object())
             if (auto tag = j.find("$type"); tag != j.end()) {
-                type = tag->is_string() ? TypeRegistry::FindTag(tag->get<std::string>()) : nullptr;
-                if (!type || !type->IsA(&declared)) return; // only known types that fit the declared one
+                if (!tag->is_string()) {
+                    if (r.strict) throw DecodeMismatch("a \"$type\" that is not a text");
+                    return;
+                }
+                type = TypeRegistry::FindTag(tag->get<std::string>());
+                // Only known types that fit the declared one.
+                if (!type && r.strict) throw UnknownType(tag->get<std::string>());
+                if (!type || !type->IsA(&declared)) {
+                    if (r.strict)
+                        throw DecodeMismatch("a " + tag->get<std::string>() + " where a " + declared.tag +
+                                             " belongs");
+                    return;
+                }
             }
-        if (!type->create) return;
+        if (!type->create) {
+            if (r.strict) throw DecodeMismatch("no " + type->tag + " can be made");
+            return;
+        }
         std::shared_ptr<void> object = type->create();
         const Json* body = &j;
+        Reader::Shared* shared = nullptr;
         if (j.is_object()) {
             if (auto id = j.find("$id"); id != j.end() && id->is_string())
-                r.shared[id->get<std::string>()] = {type, object};
+                shared = &r.Share(id->get<std::string>(), type, object);
             if (auto content = j.find("$content"); content != j.end()) body = &*content;
         }
         type->read(object.get(), *body, r);
+        if (shared) shared->height = nesting.height();
         p = std::static_pointer_cast<T>(type->CastTo(object, &declared));
     }
     static void Copy(const std::shared_ptr<T>& s, std::shared_ptr<T>& d, CopyContext& c) {
@@ -436,6 +512,7 @@ template <class T> std::unique_ptr<TypeInfo> MakeObjectInfo() {
             Codec<T>::Copy(*static_cast<const T*>(source), *copy, c);
             return std::shared_ptr<void>(copy);
         };
+        if constexpr (std::is_move_assignable_v<T>) info->reset = [](void* o) { *static_cast<T*>(o) = T(); };
     }
     info->write = [](const void* o, Writer& w) { Codec<T>::Write(*static_cast<const T*>(o), w); };
     info->read = [](void* o, const Json& j, Reader& r) { Codec<T>::Read(*static_cast<T*>(o), j, r); };
@@ -497,6 +574,42 @@ template <class T> Value Value::From(T value) {
 
 std::string ScalarText(const Value& value);
 
+// Registers the composite kind a read asks for (scalars and enumerations need nothing), so that a
+// stored value that named it before anything else had can be read now.
+template <class T> void Declare() {
+    if constexpr (IsOptional<T>::value)
+        Declare<typename T::value_type>();
+    else if constexpr (!std::is_same_v<T, Value> && !std::is_arithmetic_v<T> && !std::is_enum_v<T> &&
+                       !std::is_same_v<T, std::string>)
+        TypeOf<typename SharedElement<T>::type>();
+}
+
+// A number as another arithmetic kind. One the kind cannot hold is an error, never a wrapped, clipped
+// or undefined value.
+template <class T, class S> T ConvertNumber(S v) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<S, bool>) {
+        return static_cast<T>(v);
+    } else {
+        bool fits = true;
+        if constexpr (std::is_integral_v<T> && std::is_floating_point_v<S>) {
+            // Both bounds are powers of two, so exact as doubles.
+            const double lo = static_cast<double>(std::numeric_limits<T>::min());
+            const double hi = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            fits = std::trunc(v) >= lo && std::trunc(v) < hi;
+        } else if constexpr (std::is_integral_v<T>) {
+            fits = std::in_range<T>(v);
+        } else if constexpr (std::is_same_v<T, float> && std::is_same_v<S, double>) {
+            fits = !std::isfinite(v) || std::fabs(v) < 0x1.ffffffp127; // what rounds to the largest float
+        }
+        if (!fits) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.17g", static_cast<double>(v));
+            throw ValueTypeError(std::string("the number ") + text + " is beyond the range of the kind read");
+        }
+        return static_cast<T>(v);
+    }
+}
+
 template <class T> T ScalarTo(const Value& value) {
     return value.Visit([](const auto& v) -> T {
         using V = std::decay_t<decltype(v)>;
@@ -505,7 +618,7 @@ template <class T> T ScalarTo(const Value& value) {
         else if constexpr (std::is_same_v<V, ObjectValue>)
             throw ValueTypeError("a composite value read as a scalar");
         else if constexpr (std::is_same_v<V, EnumValue>)
-            return static_cast<T>(v.value);
+            return ConvertNumber<T>(v.value);
         else if constexpr (std::is_same_v<V, std::string>) {
             if constexpr (std::is_same_v<T, bool>) {
                 if (v == "true" || v == "True") return true;
@@ -516,10 +629,10 @@ template <class T> T ScalarTo(const Value& value) {
                 auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
                 if (ec != std::errc() || end != v.data() + v.size())
                     throw ValueTypeError("text is not a number: " + v);
-                return static_cast<T>(n);
+                return ConvertNumber<T>(n);
             }
         } else
-            return static_cast<T>(v);
+            return ConvertNumber<T>(v);
     });
 }
 
@@ -527,7 +640,7 @@ template <class T> T Value::To() const {
     if constexpr (std::is_same_v<T, Value>)
         return *this;
     else if constexpr (IsOptional<T>::value) {
-        if (empty()) return std::nullopt;
+        if (holdsNothing()) return std::nullopt;
         return To<typename T::value_type>();
     } else if constexpr (std::is_same_v<T, std::string>)
         return ScalarText(*this);
@@ -537,7 +650,7 @@ template <class T> T Value::To() const {
         return ScalarTo<T>(*this);
     else {
         using U = typename SharedElement<T>::type;
-        if (empty()) return T{};
+        if (holdsNothing()) return T{};
         const ObjectValue* object = this->object();
         if (!object) throw ValueTypeError("a scalar read as a composite");
         std::shared_ptr<void> cast = object->type->CastTo(object->object, &TypeOf<U>());

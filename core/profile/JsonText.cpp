@@ -70,7 +70,24 @@ uint32_t NextCodePoint(std::string_view text, size_t& i) {
 
 void AppendFloat(std::string& out, float value) {
     const bool extreme = std::fabs(value) == std::numeric_limits<float>::max();
-    AppendGeneral(out, static_cast<double>(value), extreme ? 9 : 7);
+    if (extreme || !std::isfinite(value)) {
+        AppendGeneral(out, static_cast<double>(value), 9);
+        return;
+    }
+    // Seven significant digits, or more only where seven would not read back as the same float (the
+    // reader goes through a double), so written values are never changed by the round trip.
+    for (int digits = 7; digits < 9; ++digits) {
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                       std::chars_format::general, digits);
+        double back = 0;
+        if (ec == std::errc() && std::from_chars(buffer, end, back).ec == std::errc() &&
+            static_cast<float>(back) == value) {
+            AppendGeneral(out, static_cast<double>(value), digits);
+            return;
+        }
+    }
+    AppendGeneral(out, static_cast<double>(value), 9);
 }
 
 void AppendDouble(std::string& out, double value) {

@@ -21,7 +21,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// 7 significant digits (exactly round-tripping the extremes), ".0" added to integral texts.
+// 7 significant digits, more where 7 would not read back as the same float (the extremes take 9);
+// ".0" added to integral texts.
 void AppendFloat(std::string& out, float value);
 // Up to 15 significant digits, ".0" added to integral texts.
 void AppendDouble(std::string& out, double value);

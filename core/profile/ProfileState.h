@@ -26,6 +26,9 @@ struct State {
     uint64_t wipedAt = 0;
     std::unordered_map<std::string, uint64_t> appliedVersion;
 
+    // Unread values that named an unknown type, with the type registry's generation when last tried.
+    std::unordered_map<std::string, uint64_t> retryWhenKnown;
+
     std::array<std::function<void()>, 6> clearSteps;
     std::unique_ptr<ProfileWriter> writer;
 };

@@ -2,8 +2,8 @@
 
 namespace Game {
 
-// Registers the profile's and the timers' component types, so scene data can name them, and the
-// value kinds the profile needs to read back at start-up.
+// Registers the profile's and the timers' component types, so scene data can name them, and every
+// kind of value the profile stores.
 void RegisterProfileTypes();
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "core/profile/SerialTypes.h"
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
@@ -11,6 +12,7 @@ struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, const TypeInfo*> byIndex;
     std::unordered_map<std::string, const TypeInfo*> byTag;
+    std::atomic<uint64_t> generation{0};
 };
 
 Registry& Instance() {
@@ -43,7 +45,12 @@ const TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
     r.types.push_back(std::move(info));
     r.byIndex.emplace(stored->index, stored);
     r.byTag.emplace(stored->tag, stored);
+    r.generation.fetch_add(1, std::memory_order_release);
     return *stored;
+}
+
+uint64_t TypeRegistry::Generation() {
+    return Instance().generation.load(std::memory_order_acquire);
 }
 
 } // namespace Game::GlobalComponent

@@ -1,6 +1,7 @@
 #pragma once
-// A value of any kind, as the profile holds it: a scalar, an enumeration value, or a composite
-// object shared with whoever stored it. Conversions are in Codecs.h.
+// A value of any kind, as the profile holds it: a scalar, an enumeration value, a composite object
+// shared with whoever stored it, or a stored text that could not be read, kept as it was so that
+// nothing writes over it unasked. Conversions are in Codecs.h.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -33,7 +34,7 @@ struct ObjectValue {
 // moves of that variant under the sanitizers.
 class Value {
 public:
-    enum class Kind { Empty, Int, Long, Float, Double, Bool, Text, Enum, Object };
+    enum class Kind { Empty, Int, Long, Float, Double, Bool, Text, Enum, Object, Unread };
 
     Value() = default;
 
@@ -72,6 +73,14 @@ public:
         v.Emplace(std::move(x));
         return v;
     }
+    // A stored text (possibly none) that could not be read. Reads see it as empty; writing it gives
+    // the text back unchanged.
+    static Value Unread(std::string storedText) {
+        Value v;
+        v.kind_ = Kind::Unread;
+        v.text_ = std::move(storedText);
+        return v;
+    }
 
     // Calls f with the held value as its own type (std::monostate when empty).
     template <class F> decltype(auto) Visit(F&& f) const {
@@ -93,6 +102,7 @@ public:
         case Kind::Object:
             return f(object_);
         case Kind::Empty:
+        case Kind::Unread:
             break;
         }
         return f(std::monostate());
@@ -100,6 +110,11 @@ public:
 
     Kind kind() const { return kind_; }
     bool empty() const { return kind_ == Kind::Empty; }
+    bool unread() const { return kind_ == Kind::Unread; }
+    // Empty or unread: nothing a read can use.
+    bool holdsNothing() const { return kind_ == Kind::Empty || kind_ == Kind::Unread; }
+    // The text of an unread value.
+    const std::string& storedText() const { return text_; }
     const ObjectValue* object() const { return kind_ == Kind::Object ? &object_ : nullptr; }
     // Copies composites all the way down (shared objects stay shared within the copy).
     Value DeepCopy() const;

@@ -19,9 +19,28 @@ Value ZarvoSerializier::JSONDeserialize(std::string_view text) {
     try {
         Codec<Value>::Read(value, j, r);
     } catch (const DecodeMismatch&) {
-        return Value();
+        value = Value();
+        ForgetShared(r);
     } catch (const Json::exception&) {
-        return Value();
+        value = Value();
+        ForgetShared(r);
+    }
+    return value;
+}
+
+Value ZarvoSerializier::JSONDeserializeStrict(std::string_view text) {
+    const Json j = ParseLenient(text);
+    Reader r;
+    r.strict = true;
+    Value value;
+    try {
+        Codec<Value>::Read(value, j, r);
+    } catch (const Json::exception& e) {
+        ForgetShared(r);
+        throw DecodeMismatch(e.what());
+    } catch (...) {
+        ForgetShared(r);
+        throw;
     }
     return value;
 }

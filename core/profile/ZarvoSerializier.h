@@ -18,6 +18,9 @@ public:
 
     // Throws ParseError for text that is not JSON; JSON that does not make a value gives an empty one.
     static Value JSONDeserialize(std::string_view text);
+    // For stored values, which must never quietly read as empty: JSON that does not make a value
+    // throws DecodeMismatch saying why (UnknownType for a tag outside the registry, NestingTooDeep).
+    static Value JSONDeserializeStrict(std::string_view text);
 
     // Read as T: "$type" is needed only where a value's type differs from T. JSON that does not
     // make a T (or names a type that is not a T) gives T{}.
@@ -36,9 +39,11 @@ public:
             }
             Codec<T>::Read(value, *body, r);
         } catch (const DecodeMismatch&) {
-            return T{};
+            value = T{};
+            ForgetShared(r);
         } catch (const Json::exception&) {
-            return T{};
+            value = T{};
+            ForgetShared(r);
         }
         return value;
     }

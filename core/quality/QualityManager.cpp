@@ -6,9 +6,9 @@
 #include "camera/CameraManager.h"
 #include "core/NotInitializedError.h"
 #include "core/profile/BaseProfile.h"
-#include "core/quality/GraphicsQuality.h"
 #include "core/quality/WaitingPanelController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Runtime.h"
 #include "world/TrafficManager.h"
@@ -103,12 +103,12 @@ void QualityManager::SetQuality(int level, int farClip, bool change) {
         if (WaitingPanelController* panel = WaitingPanelController::Instance()) {
             // The switch hitches: the panel is drawn first, the preset changes two frames later.
             panel->StartWaiting([level, farClip] {
-                GraphicsQuality::SetQualityLevel(level);
+                Engine::QualitySettings::SetQualityLevel(level);
                 ChangeFog(false);
                 if (Engine::Camera* camera = RigCamera()) camera->farClipPlane = static_cast<float>(farClip);
             });
         } else {
-            GraphicsQuality::SetQualityLevel(level);
+            Engine::QualitySettings::SetQualityLevel(level);
         }
     }
     ChangeTrafficDensity(level);
@@ -166,7 +166,7 @@ void QualityManager::ApplyShaderLOD() {
         m_ShaderLod = 600;
         break;
     }
-    GraphicsQuality::SetGlobalMaximumShaderLOD(m_ShaderLod);
+    Engine::QualitySettings::SetGlobalMaximumShaderLOD(m_ShaderLod);
 }
 
 void QualityManager::ChangeCameraCliping(float farClip) {

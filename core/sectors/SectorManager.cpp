@@ -5,6 +5,7 @@
 
 #include "core/NotInitializedError.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Game {
@@ -136,6 +137,32 @@ void SectorManager::OnCreate() {
 
 void SectorManager::OnPhysicsStep() {
     if (sectorUpdateProc) sectorUpdateProc->ProceedOnFixedUpdate();
+}
+
+void SectorManager::OnAfterFrame() {
+    if (!IsDebug) return;
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(scene());
+    if (!debug.active()) return;
+    const SectorGrid grid = Grid();
+    const Engine::Vector3 start = grid.StartPoint();
+    const float extent = SectorSize * static_cast<float>(SectorLineCount);
+    const Engine::Color green{0.f, 1.f, 0.f, 1.f};
+    for (int i = 0; i <= SectorLineCount; ++i) {
+        const float at = static_cast<float>(i) * SectorSize;
+        debug.Line(start + Engine::Vector3(at, 0.f, 0.f), start + Engine::Vector3(at, 0.f, extent), green);
+        debug.Line(start + Engine::Vector3(0.f, 0.f, at), start + Engine::Vector3(extent, 0.f, at), green);
+    }
+    const float side = SectorSize * 0.95f;
+    const Engine::Quaternion none(1.f, 0.f, 0.f, 0.f);
+    for (int s : debugActiveSectors)
+        debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side), none,
+                      Engine::Color(0.f, 1.f, 0.f, 0.3f));
+    for (int s : debugDeactiveSectors)
+        debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side), none,
+                      Engine::Color(1.f, 0.f, 0.f, 0.3f));
+    for (int s : activeSectors)
+        debug.WireBox(grid.GetSectorCenter(s), Engine::Vector3(side, side * 0.05f, side), none,
+                      Engine::Color(1.f, 0.f, 1.f, 0.4f));
 }
 
 void SectorManager::OnDestroy() {

@@ -76,6 +76,8 @@ public:
 
     void OnCreate() override;
     void OnPhysicsStep() override;
+    // With IsDebug and the engine's debug drawing on: the grid, the last changes and the active sectors.
+    void OnAfterFrame() override;
     void OnDestroy() override;
 
     template <class B> static void Describe(B& t) {

@@ -1,8 +1,10 @@
 #pragma once
 // Authoring tool: switches off the per-renderer extras the city does not need (motion vectors, light
-// and reflection probes).
+// and reflection probes), sets whether moving renderers may be hidden by occluders, and lets the
+// renderers of level-of-detail groups be hidden that way whenever they move.
 #include <vector>
 
+#include "engine/render/LODGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
@@ -14,6 +16,8 @@ class RendererSetuper : public Engine::Component {
     VANTAGE_COMPONENT("RendererSetuper")
 public:
     std::vector<Engine::Ref<Engine::Renderer>> Renderers;
+    std::vector<Engine::Ref<Engine::LODGroup>> Lods;
+    std::vector<Engine::Ref<Engine::Renderer>> LodedRenderers;
     bool DynamicOccludee = false;
     // Switches of the authoring tool; not read at run time.
     bool Find = false;
@@ -22,10 +26,12 @@ public:
 
     void FindResolver();
     void SetUpResolver();
-    void ClearResolver() { Renderers.clear(); }
+    void ClearResolver();
 
     template <class B> static void Describe(B& t) {
         t.Field("Renderers", &RendererSetuper::Renderers);
+        t.Field("Lods", &RendererSetuper::Lods);
+        t.Field("LodedRenderers", &RendererSetuper::LodedRenderers);
         t.Field("DynamicOccludee", &RendererSetuper::DynamicOccludee);
         t.Field("Find", &RendererSetuper::Find);
         t.Field("SetUp", &RendererSetuper::SetUp);

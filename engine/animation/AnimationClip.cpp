@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/JsonRead.h"
+#include "engine/persist/JsonLimits.h"
 #include "engine/persist/Resources.h"
 
 namespace Engine {
@@ -122,7 +123,9 @@ void AnimationClip::RootDelta(float from, float to, Vector3& dp, Quaternion& dq)
     Quaternion q;
     RootSegment(ClipSeconds(from), length, dp, dq);
     // Whole cycles skipped by a long step; a handful is plenty, the rest would be a stall anyway.
-    int whole = std::min(static_cast<int>(cycleB - cycleA) - 1, 8);
+    // Counted in float: the step may be huge or not finite, and only a count below 8 is cast.
+    const float skipped = cycleB - cycleA - 1;
+    const int whole = skipped >= 8 ? 8 : (skipped > 0 ? static_cast<int>(skipped) : 0);
     if (whole > 0) {
         RootSegment(0, length, p, q);
         for (int i = 0; i < whole; ++i)
@@ -133,6 +136,7 @@ void AnimationClip::RootDelta(float from, float to, Vector3& dp, Quaternion& dq)
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, const std::string& file) {
+    CheckJsonDepth(j, file);
     AnimationData::Reader r(j, file);
     if (!r.IsObject()) r.Fail("expected a clip object");
     auto clip = std::make_shared<AnimationClip>();

@@ -20,7 +20,22 @@ void Animator::OnCreate() {
         updateMode_ = AnimatorUpdateMode::UnscaledTime;
     else if (updateModeName != "Normal")
         Log::Warning("unknown update mode '" + updateModeName + "', using Normal", gameObject().name());
+    BuildAuthoredAvatar();
     LoadAuthoredController();
+}
+
+void Animator::BuildAuthoredAvatar() {
+    if (avatarBones.empty()) return;
+    auto avatar = std::make_shared<Avatar>(*Avatar::Humanoid());
+    for (const auto& [role, bone] : avatarBones) {
+        std::optional<HumanBone> which = HumanBoneFromName(role);
+        if (!which) {
+            Log::Error("avatar: '" + role + "' is no bone role", gameObject().name());
+            continue;
+        }
+        avatar->boneNames[static_cast<int>(*which)] = bone;
+    }
+    avatar_ = std::move(avatar);
 }
 
 void Animator::LoadAuthoredController() {
@@ -98,8 +113,13 @@ void Animator::Bind() {
                 Transform* bone = root.Find(curve.path);
                 if (!bone) {
                     size_t slash = curve.path.rfind('/');
-                    bone =
-                        root.FindDeep(slash == std::string::npos ? curve.path : curve.path.substr(slash + 1));
+                    const std::string last =
+                        slash == std::string::npos ? curve.path : curve.path.substr(slash + 1);
+                    bone = root.FindDeep(last);
+                    // A skeleton named its own way: the bone playing the role the standard name stands for.
+                    if (!bone)
+                        if (std::optional<HumanBone> role = HumanBoneFromName(last))
+                            bone = avatar_->Find(root, *role);
                 }
                 if (bone) {
                     paths.push_back(curve.path);

@@ -2,6 +2,7 @@
 // Plays an AnimatorController on the object's skeleton: parameters, layered state machines with
 // cross-fades, animation events (sent as named operations to the object), root motion, and the IK pass.
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,12 +31,16 @@ public:
     float speed = 1.f;
     std::string updateModeName = "Normal"; // Normal, AnimatePhysics or UnscaledTime
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    // Bone names by role ("Hips": "hips", ...) for a skeleton named its own way; roles left out keep
+    // the standard names. Clips written for the standard skeleton play on it through these roles.
+    std::map<std::string, std::string> avatarBones;
 
     template <class B> static void Describe(B& t) {
         t.Field("controller", &Animator::controllerPath);
         t.Field("applyRootMotion", &Animator::applyRootMotion);
         t.Field("speed", &Animator::speed);
         t.Field("updateMode", &Animator::updateModeName);
+        t.Field("avatar", &Animator::avatarBones);
     }
 
     Animator();
@@ -172,6 +177,7 @@ private:
     // Animator.cpp
     int Param(int hash, AnimatorParameterType type, const char* what) const;
     void LoadAuthoredController();
+    void BuildAuthoredAvatar();
     void EnsureBound();
     void Bind();
     AnimatorStateInfo Info(int layer, const PlayingState& p) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/JsonRead.h"
+#include "engine/persist/JsonLimits.h"
 #include "engine/persist/Resources.h"
 
 namespace Engine {
@@ -284,6 +285,7 @@ struct Loader {
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& j,
                                                                  const std::string& file) {
+    CheckJsonDepth(j, file); // the reader recurses through sub-state machines and copies behaviour fields
     auto c = std::make_shared<AnimatorController>();
     c->source = file;
     Loader{*c, file}.Read(Reader(j, file));

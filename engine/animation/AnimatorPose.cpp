@@ -128,12 +128,12 @@ void Animator::FireEvents(int layer, const PlayingState& p, const std::vector<fl
         float e = ev.time;
         int count = 0;
         if (clip->loop) {
-            if (b >= a)
-                count = static_cast<int>(p.fresh ? std::floor(b - e) - std::ceil(a - e) + 1
-                                                 : std::floor(b - e) - std::floor(a - e));
-            else
-                count = static_cast<int>(std::ceil(a - e) - std::ceil(b - e));
-            count = std::min(count, 8); // a stalled frame, not a reason to flood receivers
+            const float passes = b >= a ? (p.fresh ? std::floor(b - e) - std::ceil(a - e) + 1
+                                                   : std::floor(b - e) - std::floor(a - e))
+                                        : std::ceil(a - e) - std::ceil(b - e);
+            // At most 8: a stalled frame, not a reason to flood receivers. Capped before the cast, which a
+            // huge or non-finite time would make undefined.
+            count = passes >= 8 ? 8 : (passes > 0 ? static_cast<int>(passes) : 0);
         } else {
             float ca = Math::Clamp01(a), cb = Math::Clamp01(b);
             if (cb >= ca)

@@ -1,6 +1,5 @@
 #pragma once
-// Whether a component's type overrides the root-motion or IK hook. The component type registration records
-// only the frame hooks, so this asks the component's own virtual table.
+// Whether a component's type overrides the root-motion or IK hook, as its type registration recorded.
 namespace Engine {
 class Component;
 bool OverridesAnimatorMove(Component& c);

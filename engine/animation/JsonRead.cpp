@@ -1,6 +1,8 @@
 #include "engine/animation/JsonRead.h"
 
+#include "engine/persist/JsonLimits.h"
 #include "engine/persist/Resources.h"
+#include "engine/scene/JsonMath.h"
 
 namespace Engine::AnimationData {
 
@@ -28,12 +30,16 @@ size_t Reader::Size() const {
 }
 
 float Reader::AsFloat() const {
-    if (!j_->is_number()) Fail("expected a number, got " + j_->dump());
-    return j_->get<float>();
+    if (!j_->is_number()) Fail("expected a number, got " + JsonSnippet(*j_));
+    try {
+        return ContentNumber<float>(*j_);
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
 }
 
 std::string Reader::AsString() const {
-    if (!j_->is_string()) Fail("expected a string, got " + j_->dump());
+    if (!j_->is_string()) Fail("expected a string, got " + JsonSnippet(*j_));
     return j_->get<std::string>();
 }
 
@@ -47,14 +53,18 @@ float Reader::Float(const char* key) const {
 int Reader::Int(const char* key, int fallback) const {
     if (!Has(key)) return fallback;
     Reader r = At(key);
-    if (!r.json().is_number_integer()) r.Fail("expected an integer, got " + r.json().dump());
-    return r.json().get<int>();
+    if (!r.json().is_number_integer()) r.Fail("expected an integer, got " + JsonSnippet(r.json()));
+    try {
+        return ContentNumber<int>(r.json());
+    } catch (const std::exception& e) {
+        r.Fail(e.what());
+    }
 }
 
 bool Reader::Bool(const char* key, bool fallback) const {
     if (!Has(key)) return fallback;
     Reader r = At(key);
-    if (!r.json().is_boolean()) r.Fail("expected true or false, got " + r.json().dump());
+    if (!r.json().is_boolean()) r.Fail("expected true or false, got " + JsonSnippet(r.json()));
     return r.json().get<bool>();
 }
 

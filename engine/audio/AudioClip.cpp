@@ -1,6 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <cstring>
 #include <stdexcept>
 
@@ -36,13 +40,44 @@ size_t AudioClip::GetData(std::span<float> out, int offsetSamples) const {
     return n;
 }
 
-std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
+namespace {
+
+// SDL takes a chunk's length on trust and allocates it before reading, so a 100-byte file claiming a
+// 2.6 GB data chunk would be given 2.6 GB. A chunk running past the end of the bytes is refused here.
+void CheckChunkLengths(std::span<const uint8_t> bytes, const std::string& name) {
+    // SDL also reads a file whose "RIFF" header is missing and that starts at "WAVE".
+    auto at4 = [&](size_t at, const char* id) { return bytes.size() >= at + 4 && std::memcmp(bytes.data() + at, id, 4) == 0; };
+    size_t first = 0;
+    if (at4(0, "RIFF") && at4(8, "WAVE"))
+        first = 12;
+    else if (at4(0, "WAVE"))
+        first = 4;
+    else
+        return; // SDL says what it cannot read
+    for (size_t at = first; at + 8 <= bytes.size();) {
+        const uint32_t length = uint32_t(bytes[at + 4]) | uint32_t(bytes[at + 5]) << 8 | uint32_t(bytes[at + 6]) << 16 |
+                                uint32_t(bytes[at + 7]) << 24;
+        const size_t left = bytes.size() - at - 8;
+        if (length > left) {
+            std::string id;
+            for (size_t i = 0; i < 4; ++i) id += std::isprint(bytes[at + i]) ? static_cast<char>(bytes[at + i]) : '?';
+            throw AssetError(name, name + ": the '" + id + "' chunk claims " + std::to_string(length) +
+                                       " bytes, the file holds " + std::to_string(left) + " after it");
+        }
+        at += 8 + size_t(length) + (length & 1); // chunks are padded to even lengths
+    }
+}
+
+// Reads a whole WAV from SDL's reader (which it closes) into float samples.
+std::shared_ptr<AudioClip> ReadWav(SDL_RWops* from, std::string name) {
+    if (!from) throw AssetError(name, name + ": cannot read the sound: " + SDL_GetError());
     SDL_AudioSpec wavFormat{};
     Uint8* raw = nullptr;
     Uint32 rawLength = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &raw, &rawLength))
+    if (!SDL_LoadWAV_RW(from, 1, &wavFormat, &raw, &rawLength))
         throw AssetError(name, name + ": cannot read the sound: " + SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
+    if (rawLength == 0) throw AssetError(name, name + ": the sound holds no samples");
 
     const int channels = std::min<int>(wavFormat.channels, 2);
     SDL_AudioCVT cvt;
@@ -62,9 +97,30 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
     }
     const int frames = static_cast<int>(bytes / sizeof(float) / static_cast<size_t>(channels));
     if (frames <= 0) throw AssetError(name, name + ": the sound holds no samples");
-    auto clip = Create(std::move(name), frames, channels, wavFormat.freq);
-    std::memcpy(clip->data_.data(), buffer.data(), clip->data_.size() * sizeof(float));
+    std::shared_ptr<AudioClip> clip;
+    try {
+        clip = AudioClip::Create(name, frames, channels, wavFormat.freq);
+    } catch (const std::invalid_argument& e) {
+        throw AssetError(name, name + ": " + e.what());
+    }
+    clip->SetData({reinterpret_cast<const float*>(buffer.data()), static_cast<size_t>(frames) * channels});
     return clip;
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AssetError(name, name + ": cannot read the sound: cannot open '" + file.string() + "'");
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromWav({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, std::move(name));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, std::string name) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw AssetError(name, name + ": the sound file is too large");
+    CheckChunkLengths(bytes, name);
+    return ReadWav(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), std::move(name));
 }
 
 } // namespace Engine

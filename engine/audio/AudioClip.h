@@ -2,6 +2,7 @@
 // Sample data: 32-bit float, interleaved, in the clip's own rate and channel count (1 or 2); the mixer
 // resamples as it plays. WAV files load through Resources::Load<AudioClip>("audio/x.wav") once
 // RegisterAudioTypes() has run.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -16,6 +17,8 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, int samples, int channels, int frequency);
     // Any WAV SDL reads; more than two channels keep the first two. Throws AssetError naming the file.
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string name);
+    // The same from the bytes of a WAV file.
+    static std::shared_ptr<AudioClip> FromWav(std::span<const uint8_t> bytes, std::string name);
 
     const std::string& name() const { return name_; }
     // Sample frames (one value per channel each).

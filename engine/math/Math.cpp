@@ -1,6 +1,8 @@
 #include "engine/math/Math.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <glm/gtx/quaternion.hpp>
 
 namespace Engine {
@@ -91,10 +93,20 @@ bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1.1754944e-38f * 8.f);
 }
 
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+namespace {
+// A whole float to int without undefined behaviour: beyond int's range it saturates, NaN gives 0.
+int SaturatedInt(float whole) {
+    if (!(whole == whole)) return 0;
+    if (whole >= 2147483648.f) return std::numeric_limits<int>::max();
+    if (whole < -2147483648.f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+} // namespace
+
+int RoundToInt(float v) { return SaturatedInt(std::nearbyint(v)); }
 float Round(float v) { return std::nearbyint(v); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+int FloorToInt(float v) { return SaturatedInt(std::floor(v)); }
+int CeilToInt(float v) { return SaturatedInt(std::ceil(v)); }
 
 float Magnitude(const Vector3& v) { return std::sqrt(Dot(v, v)); }
 float SqrMagnitude(const Vector3& v) { return Dot(v, v); }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/persist/JsonLimits.h"
 #include "engine/persist/Paths.h"
 
 namespace Engine {
@@ -37,21 +38,6 @@ fs::path CheckedRelative(const std::string& relativePath) {
         if (part == "..")
             throw AssetError(relativePath, "Asset path '" + relativePath + "' leaves the assets folder");
     return path.lexically_normal();
-}
-
-// 1-based line and column of a byte offset (nlohmann counts the byte after the error, 1-based).
-std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    for (size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
 }
 
 } // namespace
@@ -103,14 +89,7 @@ nlohmann::json Resources::LoadJson(const std::string& relativePath) {
     if (!text)
         throw AssetError(relativePath, "Asset '" + relativePath + "': cannot read '" +
                                            Resolve(relativePath).string() + "'");
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        const auto [line, column] = LineAndColumn(*text, e.byte);
-        throw AssetError(relativePath, "Asset '" + relativePath + "': JSON parse error at line " +
-                                           std::to_string(line) + ", column " + std::to_string(column) +
-                                           " (byte " + std::to_string(e.byte) + "): " + e.what());
-    }
+    return ParseJson(*text, relativePath);
 }
 
 void Resources::RegisterErased(std::type_index type, ErasedLoader loader) {

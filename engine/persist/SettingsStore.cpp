@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -65,6 +67,40 @@ std::string Timestamp() {
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
     return buffer;
+}
+
+// SQLite takes a one-byte file for an empty database and overwrites it: anything that is not empty and
+// does not start with a database header is refused before SQLite sees it.
+bool HasDatabaseHeader(const fs::path& file, std::string& error) {
+    static constexpr char kMagic[] = "SQLite format 3"; // and its terminating zero
+    constexpr size_t kHeaderSize = 100;
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size == 0) return true; // absent or new: SQLite creates it
+    std::ifstream in(file, std::ios::binary);
+    char start[sizeof kMagic] = {};
+    in.read(start, sizeof start);
+    if (size < kHeaderSize || in.gcount() != static_cast<std::streamsize>(sizeof start) ||
+        std::memcmp(start, kMagic, sizeof kMagic) != 0) {
+        error = "not a database: " + std::to_string(size) + " bytes without a database header";
+        return false;
+    }
+    return true;
+}
+
+const char* SqlTypeName(int type) {
+    switch (type) {
+    case SQLITE_INTEGER:
+        return "an integer";
+    case SQLITE_FLOAT:
+        return "a real";
+    case SQLITE_TEXT:
+        return "a text";
+    case SQLITE_BLOB:
+        return "a blob";
+    default:
+        return "a null";
+    }
 }
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
@@ -127,6 +163,10 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder) {
 
 bool SettingsStore::OpenFile(const fs::path& file, std::string& error, bool& corrupt) {
     corrupt = false;
+    if (!HasDatabaseHeader(file, error)) {
+        corrupt = true;
+        return false;
+    }
     auto fail = [&](int rc, const std::string& what) {
         error = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         corrupt = !IsTransient(rc);
@@ -225,46 +265,65 @@ bool SettingsStore::LoadAll(std::string& error, bool& corrupt) {
         return false;
     }
     values_.clear();
-    int badRows = 0;
-    std::string firstBad;
+    unreadable_.clear();
+    int nullKeys = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         const auto* kindText = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
         const std::string_view kind = kindText ? kindText : "";
         const int type = sqlite3_column_type(select, 2);
-        bool ok = keyText != nullptr;
+        if (!keyText) {
+            ++nullKeys;
+            continue;
+        }
+        const std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        std::string why;
         Value value;
-        if (ok && kind == kKindInt && type == SQLITE_INTEGER) {
+        if (kind == kKindInt && type == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(select, 2);
-            ok = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+                why = "the int " + std::to_string(v) + " is beyond 32 bits";
             value = static_cast<int32_t>(v);
-        } else if (ok && kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             value = static_cast<float>(sqlite3_column_double(select, 2));
-        } else if (ok && kind == kKindFloat && type == SQLITE_NULL) {
+        } else if (kind == kKindFloat && type == SQLITE_NULL) {
             value = std::numeric_limits<float>::quiet_NaN(); // SQLite stores NaN as NULL
-        } else if (ok && kind == kKindString && type == SQLITE_TEXT) {
+        } else if (kind == kKindString && type == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
             value = std::string(text, static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+        } else if (kind != kKindInt && kind != kKindFloat && kind != kKindString) {
+            why = "unknown kind '" + std::string(kind) + "'";
         } else {
-            ok = false;
+            why = "kind '" + std::string(kind) + "' holds " + SqlTypeName(type) + " value";
         }
-        if (ok) {
-            values_.insert_or_assign(keyText, std::move(value));
-        } else if (badRows++ == 0) {
-            firstBad = keyText ? keyText : "<null>";
-        }
+        if (why.empty())
+            values_.insert_or_assign(key, std::move(value));
+        else
+            unreadable_.insert_or_assign(key, std::move(why));
     }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) {
         error = std::string("read: ") + sqlite3_errmsg(db_);
         corrupt = !IsTransient(rc);
         values_.clear();
+        unreadable_.clear();
         return false;
     }
-    if (badRows > 0)
-        Log::Warning("Settings store: ignored " + std::to_string(badRows) +
-                     " entries with an unknown kind or a value of the wrong type (first: '" + firstBad +
-                     "')");
+    if (!unreadable_.empty() || nullKeys > 0) {
+        // One line, naming each row (up to a few) and why it was not read.
+        constexpr size_t kNamed = 10;
+        std::string rows;
+        size_t named = 0;
+        for (const auto& [key, why] : unreadable_) {
+            if (named++ == kNamed) break;
+            rows += (rows.empty() ? "" : ", ") + ("'" + key + "' (" + why + ")");
+        }
+        if (unreadable_.size() > kNamed)
+            rows += ", and " + std::to_string(unreadable_.size() - kNamed) + " more";
+        if (nullKeys > 0) rows += (rows.empty() ? "" : ", ") + std::to_string(nullKeys) + " without a key";
+        Log::Warning("Settings store: ignored " + std::to_string(unreadable_.size() + nullKeys) +
+                     " entries it cannot read, left as stored: " + rows);
+    }
     return true;
 }
 
@@ -307,6 +366,7 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 
 void SettingsStore::Set(const std::string& key, Value value) {
     std::lock_guard lock(mutex_);
+    unreadable_.erase(key);
     values_.insert_or_assign(key, std::move(value));
     dirty_.insert(key);
 }
@@ -321,6 +381,15 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
     Set(key, value);
 }
 
+std::optional<SettingsStore::Kind> SettingsStore::KindOf(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (std::holds_alternative<int32_t>(it->second)) return Kind::Int;
+    if (std::holds_alternative<float>(it->second)) return Kind::Float;
+    return Kind::String;
+}
+
 bool SettingsStore::HasKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     return values_.count(key) != 0;
@@ -328,7 +397,7 @@ bool SettingsStore::HasKey(const std::string& key) const {
 
 void SettingsStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(mutex_);
-    const bool existed = values_.erase(key) != 0;
+    const bool existed = values_.erase(key) + unreadable_.erase(key) != 0;
     if (deleteAllPending_)
         dirty_.erase(key); // the pending DeleteAll removes it from the file anyway
     else if (existed)
@@ -338,6 +407,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 void SettingsStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     values_.clear();
+    unreadable_.clear();
     dirty_.clear();
     deleteAllPending_ = true;
 }
@@ -350,6 +420,21 @@ std::vector<std::string> SettingsStore::Keys() const {
         keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     return keys;
+}
+
+std::vector<std::string> SettingsStore::UnreadableKeys() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> keys;
+    keys.reserve(unreadable_.size());
+    for (const auto& [key, why] : unreadable_)
+        keys.push_back(key);
+    return keys;
+}
+
+std::string SettingsStore::UnreadableReason(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    const auto it = unreadable_.find(key);
+    return it == unreadable_.end() ? std::string() : it->second;
 }
 
 size_t SettingsStore::PendingChanges() const {

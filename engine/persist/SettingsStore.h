@@ -7,16 +7,20 @@
 // process being killed right after (synchronous=FULL); an interrupted one leaves the last saved
 // state. Unsaved changes are dropped when the store is destroyed (no implicit save).
 //
-// Getting a key stored with another kind returns the default. An unreadable or corrupt file is
-// moved aside (`settings.db.corrupt-<timestamp>`, with its -wal/-shm), reported by one error line,
-// and a fresh empty store is opened; it is never silently wiped.
+// Getting a key stored with another kind returns the default. A row the store cannot read (an unknown
+// kind, a value of the wrong type) is reported with its key and why, and left in the file as it is
+// until that key is set or deleted. An unreadable or corrupt file (a file too short to hold a
+// database header counts) is moved aside (`settings.db.corrupt-<timestamp>`, with its -wal/-shm),
+// reported by one error line, and a fresh empty store is opened; it is never silently wiped.
 //
 // Used on the main thread; every public method also takes a mutex, so one other thread may call in.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -47,6 +51,10 @@ public:
     std::string GetString(const std::string& key, const std::string& def = "") const;
     void SetString(const std::string& key, const std::string& value);
 
+    enum class Kind { Int, Float, String };
+    // The kind the key is stored with; empty when absent (or unreadable).
+    std::optional<Kind> KindOf(const std::string& key) const;
+
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -57,6 +65,9 @@ public:
 
     // Every key, sorted.
     std::vector<std::string> Keys() const;
+    // Keys of rows in the file that could not be read, sorted; and why one could not.
+    std::vector<std::string> UnreadableKeys() const;
+    std::string UnreadableReason(const std::string& key) const;
     // Keys changed since the last successful Save, plus one for a pending DeleteAll.
     size_t PendingChanges() const;
 
@@ -85,6 +96,7 @@ private:
     std::unordered_map<std::string, Value> values_;
     std::unordered_set<std::string> dirty_; // keys set or deleted since the last Save
     bool deleteAllPending_ = false;
+    std::map<std::string, std::string> unreadable_; // key -> why, for rows left as they are
 };
 
 } // namespace Engine

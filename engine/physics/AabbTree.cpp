@@ -1,5 +1,6 @@
 #include "engine/physics/AabbTree.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace Engine {
@@ -9,8 +10,14 @@ void AabbTree::Build(std::span<const Box> boxes) {
     items_.resize(boxes.size());
     std::iota(items_.begin(), items_.end(), 0u);
     centres_.resize(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i)
-        centres_[i] = (boxes[i].min + boxes[i].max) * 0.5f;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        // Halves first: two huge bounds would overflow. A box without a finite centre (an infinite or NaN
+        // pose) splits as if at the origin; its own bounds still decide what it is found by.
+        Vector3 c = boxes[i].min * 0.5f + boxes[i].max * 0.5f;
+        for (int k = 0; k < 3; ++k)
+            if (!std::isfinite(c[k])) c[k] = 0;
+        centres_[i] = c;
+    }
     boxes_.resize(boxes.size());
     if (!boxes.empty()) {
         nodes_.reserve(2 * boxes.size());
@@ -81,11 +88,12 @@ void AabbTree::Split(std::span<const Box> boxes, uint32_t node, uint32_t first, 
     int bestAxis = -1;
     Vector3 spread = cmax - cmin;
     for (int axis = 0; axis < 3 && depth < kMaxDepth / 2; ++axis) {
-        if (!(spread[axis] > 0)) continue;
+        if (!(spread[axis] > 0) || !std::isfinite(spread[axis])) continue;
         Bin bins[kBins];
         float scale = kBins / spread[axis];
         auto binOf = [&](uint32_t i) {
-            return std::min(kBins - 1, static_cast<int>((centres_[i][axis] - cmin[axis]) * scale));
+            const float at = (centres_[i][axis] - cmin[axis]) * scale;
+            return at >= 0 ? std::min(kBins - 1, static_cast<int>(std::min(at, float(kBins)))) : 0;
         };
         for (auto it = begin; it != end; ++it) {
             Bin& b = bins[binOf(*it)];

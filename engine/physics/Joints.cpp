@@ -20,6 +20,16 @@ Joint::~Joint() {
     if (world_) world_->Remove(*this);
 }
 
+void Joint::OnCreate() {
+    restBody_ = connectedBody;
+    if (const Rigidbody* b = connectedBody.get()) {
+        const Transform& other = b->transform();
+        const Quaternion inv = glm::inverse(other.rotation());
+        restPosition_ = inv * (transform().position() - other.position());
+        restRotation_ = inv * transform().rotation();
+    }
+}
+
 void Joint::OnEnable() {
     scene().System<PhysicsWorld>().Add(*this);
 }
@@ -44,7 +54,16 @@ bool Joint::Connect(PhysicsWorld& world) {
     btTransform frame = Pose(at, Math::FromToRotation(Math::Right, dir));
     btRigidBody& bodyB = b ? *b->body_ : btTypedConstraint::getFixedBody();
     btTransform frameA = a->body_->getCenterOfMassTransform().inverse() * frame;
-    btTransform frameB = bodyB.getCenterOfMassTransform().inverse() * frame;
+    btTransform frameOnB = frame;
+    if (b && restBody_.get() == b) {
+        // Where the frame lies on B when this object sits at its rest pose on B, however both lie now.
+        const Transform& self = transform();
+        const Transform& other = b->transform();
+        const btTransform selfNow = Pose(self.position(), self.rotation());
+        const btTransform restOnOther = Pose(restPosition_, restRotation_);
+        frameOnB = Pose(other.position(), other.rotation()) * restOnOther * selfNow.inverse() * frame;
+    }
+    btTransform frameB = bodyB.getCenterOfMassTransform().inverse() * frameOnB;
     constraint_ = Build(*a->body_, bodyB, frameA, frameB);
     if (std::isfinite(breakForce))
         constraint_->setBreakingImpulseThreshold(breakForce * Time::fixedDeltaTime());
@@ -98,8 +117,16 @@ float HingeJoint::angle() const {
 
 std::unique_ptr<btTypedConstraint>
 CharacterJoint::Build(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB) {
-    auto cone = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
-    cone->setLimit(swing1Limit * Math::Deg2Rad, swing2Limit * Math::Deg2Rad, twistLimit * Math::Deg2Rad);
+    // Bullet's twist range is even about the frames' zero: an uneven one turns the zero to its middle.
+    const float low = std::min(lowTwistLimit, highTwistLimit);
+    const float high = std::max(lowTwistLimit, highTwistLimit);
+    const float middle = 0.5f * (low + high) * Math::Deg2Rad;
+    // Turning this side's frame keeps the swing cone, which lies in the connected side's frame, in place.
+    const btTransform turned = frameA * btTransform(btQuaternion(btVector3(1, 0, 0), -middle));
+    // Bullet's first swing span is about the frame's Z axis, the second about its Y axis.
+    auto cone = std::make_unique<btConeTwistConstraint>(a, b, turned, frameB);
+    cone->setLimit(swing2Limit * Math::Deg2Rad, swing1Limit * Math::Deg2Rad,
+                   0.5f * (high - low) * Math::Deg2Rad);
     return cone;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Joints between this object's Rigidbody and a connected one (or the world when none). The anchor and
-// axis are in this object's local space; the connected side keeps the pose it has when the joint forms.
+// axis are in this object's local space. A joint to a body keeps, as its rest, the pose of its object
+// relative to that body's object when it is created: a ragdoll posed before it is switched on keeps its
+// limits about the rest pose of its template. A joint to the world (or to a body named after creation)
+// takes the pose the bodies have when the joint forms.
 #include <memory>
 
 #include "engine/math/Math.h"
@@ -49,6 +52,7 @@ public:
     bool connected() const { return constraint_ != nullptr; }
     bool isBroken() const { return broken_; }
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -69,6 +73,10 @@ private:
     bool Uses(const Rigidbody& rb) const;
 
     std::unique_ptr<btTypedConstraint> constraint_;
+    // This object's pose in the connected body's object at creation.
+    Ref<Rigidbody> restBody_;
+    Vector3 restPosition_{0};
+    Quaternion restRotation_{1, 0, 0, 0};
     PhysicsWorld* world_ = nullptr;
     Rigidbody* bodyA_ = nullptr;
     Rigidbody* bodyB_ = nullptr;
@@ -103,16 +111,21 @@ protected:
                                              const btTransform& frameB) override;
 };
 
-// A ball joint with a swing cone and a twist range about the axis, for ragdoll limbs.
+// A ball joint with a swing cone and a twist range about the axis, for ragdoll limbs. The twist range
+// need not be even: a knee or an elbow twists about its hinge axis from straight to bent only.
 class CharacterJoint : public Joint {
     VANTAGE_COMPONENT("CharacterJoint")
 public:
-    float twistLimit = 20.f;  // degrees either way about the axis
-    float swing1Limit = 30.f; // degrees
+    // Degrees about the axis, by the left-hand rule, from the rest pose.
+    float lowTwistLimit = -20.f;
+    float highTwistLimit = 20.f;
+    // Degrees of swing about the joint frame's Y axis (swing1) and its Z axis (swing2).
+    float swing1Limit = 30.f;
     float swing2Limit = 30.f;
     template <class B> static void Describe(B& t) {
         Joint::Describe(t);
-        t.Field("twistLimit", &CharacterJoint::twistLimit);
+        t.Field("lowTwistLimit", &CharacterJoint::lowTwistLimit);
+        t.Field("highTwistLimit", &CharacterJoint::highTwistLimit);
         t.Field("swing1Limit", &CharacterJoint::swing1Limit);
         t.Field("swing2Limit", &CharacterJoint::swing2Limit);
     }

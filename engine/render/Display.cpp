@@ -101,6 +101,9 @@ bool Display::PollEvents(const std::function<void(const SDL_Event&)>& onEvent) {
 }
 
 void Display::Present() {
+    // The offscreen swap does not flush the software driver, whose queued work then piles up
+    // without bound: headless frames finish their work here.
+    if (headless_) glFinish();
     SDL_GL_SwapWindow(window_);
 }
 

@@ -23,10 +23,10 @@ Material::Material(std::string shader) : sortKey_(NextSortKey()) {
 }
 
 Material::Material(const Material& o)
-    : color(o.color), mainTexture(o.mainTexture), mainTextureOffset(o.mainTextureOffset),
-      mainTextureScale(o.mainTextureScale), renderMode(o.renderMode), shader_(o.shader_), lit_(o.lit_),
-      sortKey_(NextSortKey()), floats_(o.floats_), colors_(o.colors_), vectors_(o.vectors_),
-      offsets_(o.offsets_), textures_(o.textures_) {}
+    : color(o.color), emission(o.emission), mainTexture(o.mainTexture),
+      mainTextureOffset(o.mainTextureOffset), mainTextureScale(o.mainTextureScale), renderMode(o.renderMode),
+      shader_(o.shader_), lit_(o.lit_), sortKey_(NextSortKey()), floats_(o.floats_), colors_(o.colors_),
+      vectors_(o.vectors_), offsets_(o.offsets_), textures_(o.textures_) {}
 
 void Material::SetShader(std::string shader) {
     shader_ = std::move(shader);
@@ -57,6 +57,8 @@ float Material::GetFloat(std::string_view name) const {
 void Material::SetColor(std::string_view name, const Color& value) {
     if (name == "_Color")
         color = value;
+    else if (name == "_EmissionColor")
+        emission = value;
     else if (Color* c = Find(colors_, name))
         *c = value;
     else
@@ -64,6 +66,7 @@ void Material::SetColor(std::string_view name, const Color& value) {
 }
 Color Material::GetColor(std::string_view name) const {
     if (name == "_Color") return color;
+    if (name == "_EmissionColor") return emission;
     const Color* c = Find(colors_, name);
     return c ? *c : Color::Clear();
 }
@@ -99,8 +102,8 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> text
         textures_.emplace_back(std::string(name), std::move(texture));
 }
 bool Material::HasProperty(std::string_view name) const {
-    return name == "_Color" || name == "_MainTex" || Find(floats_, name) || Find(colors_, name) ||
-           Find(vectors_, name) || Find(offsets_, name) || Find(textures_, name);
+    return name == "_Color" || name == "_EmissionColor" || name == "_MainTex" || Find(floats_, name) ||
+           Find(colors_, name) || Find(vectors_, name) || Find(offsets_, name) || Find(textures_, name);
 }
 
 std::shared_ptr<Material> Material::FromJson(const std::string& path) {
@@ -110,6 +113,12 @@ std::shared_ptr<Material> Material::FromJson(const std::string& path) {
     try {
         field = "color";
         if (j.contains("color")) m->color = j.at("color").get<Color>();
+        field = "emission";
+        if (j.contains("emission")) {
+            m->emission = j.at("emission").get<Color>();
+            if (m->emission.r < 0 || m->emission.g < 0 || m->emission.b < 0)
+                throw std::invalid_argument("emission cannot be negative");
+        }
         field = "mainTexture";
         if (j.contains("mainTexture")) {
             m->mainTexture = Texture2D::Load(j.at("mainTexture").get<std::string>());

@@ -29,13 +29,15 @@ public:
     bool lit() const { return lit_; }
 
     Color color = Color::White();
+    // Light the surface gives off itself (rgb; alpha unused): added after lighting, so it shows in the dark.
+    Color emission = Color::Black();
     std::shared_ptr<Texture2D> mainTexture; // white when null
     Vector2 mainTextureOffset{0, 0};
     Vector2 mainTextureScale{1, 1};
     RenderMode renderMode = RenderMode::Opaque;
     bool transparent() const { return renderMode == RenderMode::Transparent; }
 
-    // "_Color" is color; "_MainTex" is the main texture (offset, scale).
+    // "_Color" is color, "_EmissionColor" emission; "_MainTex" is the main texture (offset, scale).
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const; // 0 when absent
     void SetColor(std::string_view name, const Color& value);
@@ -50,8 +52,9 @@ public:
     // Orders draws so materials sharing state sit together.
     uint64_t sortKey() const { return sortKey_; }
 
-    // {"shader":"Lit","color":[r,g,b,a],"mainTexture":"textures/a.png","renderMode":"Transparent",
-    //  "floats":{"_Progress":0.5},"colors":{"_ColorTint":[1,0,0,1]}}; throws AssetError.
+    // {"shader":"Lit","color":[r,g,b,a],"emission":[r,g,b],"mainTexture":"textures/a.png",
+    //  "renderMode":"Transparent","floats":{"_Progress":0.5},"colors":{"_ColorTint":[1,0,0,1]}};
+    //  throws AssetError.
     static std::shared_ptr<Material> FromJson(const std::string& assetPath);
     // White, lit, opaque: what a renderer without a material draws with.
     static std::shared_ptr<Material> Default();

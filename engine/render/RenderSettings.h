@@ -1,5 +1,5 @@
 #pragma once
-// Scene-wide look: ambient light and fog. Each scene's RenderSystem holds one.
+// Scene-wide look: ambient light, fog and the procedural sky. Each scene's RenderSystem holds one.
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +24,13 @@ struct RenderSettings {
     float fogDensity = 0.01f;
     float fogStartDistance = 0.f;
     float fogEndDistance = 300.f;
-    std::shared_ptr<Material> skybox; // kept for game code; cameras clear to their background colour
+    // Cameras clearing to the sky draw the procedural sky instead of their background colour.
+    bool sky = false;
+    Color skyZenithColor{0.22f, 0.42f, 0.78f, 1.f};
+    Color skyHorizonColor{0.70f, 0.80f, 0.90f, 1.f};
+    Color skyGroundColor{0.36f, 0.35f, 0.33f, 1.f};
+    float sunSize = 1.5f; // the sun disc's angular radius, degrees
+    std::shared_ptr<Material> skybox; // kept for game code; the sky above is procedural
 
     // The settings of that scene (made with its RenderSystem on first use).
     static RenderSettings& Of(Scene& scene);

@@ -2,6 +2,7 @@
 
 #include "engine/persist/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -20,6 +21,7 @@ void RegisterRenderTypes() {
     ComponentType::Register<Camera>();
     ComponentType::Register<Light>();
     ComponentType::Register<MeshRenderer>();
+    ComponentType::Register<LODGroup>();
     ComponentType::Register<LineRenderer>();
     ComponentType::Register<TrailRenderer>();
     ComponentType::Register<ParticleSystem>();

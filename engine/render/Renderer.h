@@ -1,6 +1,8 @@
 #pragma once
-// Base of everything the render system draws: material (shared or its own copy), enabled flag,
-// world bounds for culling and inert shadow and probe flags kept for game code.
+// Base of everything the render system draws: material (shared or its own copy), enabled flag, world
+// bounds for culling, shadow flags (opaque mesh renderers cast into the sun's shadow map; every renderer
+// may receive it), and probe, motion and occlusion flags kept as data for game code. A level-of-detail
+// group may hide it.
 #include <memory>
 #include <string>
 
@@ -27,11 +29,17 @@ public:
     bool motionVectors = true;
     bool useLightProbes = true;
     bool useReflectionProbes = true;
+    bool allowOcclusionWhenDynamic = true;
     int sortingOrder = 0;
     // A material asset ("materials/red.json") loaded when the renderer is created without a material.
     std::string materialPath;
 
     virtual Bounds bounds() const = 0;
+
+    // False while a level-of-detail group shows another of its levels.
+    bool lodVisible() const { return !lodHidden_; }
+    // 1 drawn whole; (0, 1) fading in; (-1, 0) fading out (see LODGroup).
+    float lodFade() const { return lodFade_; }
 
     // A mesh drawn with the renderer's transform, or null for renderers that build world-space triangles.
     virtual Mesh* drawMesh() const { return nullptr; }
@@ -53,7 +61,10 @@ public:
 
 private:
     friend class RenderSystem;
+    friend class LODGroup;
     bool ownMaterial_ = false;
+    bool lodHidden_ = false;
+    float lodFade_ = 1.f;
     int slot_ = -1;
     int simulateSlot_ = -1;
 };

@@ -11,6 +11,11 @@ void SceneLook::OnCreate() {
     s.fogDensity = fogDensity;
     s.fogStartDistance = fogStartDistance;
     s.fogEndDistance = fogEndDistance;
+    s.sky = sky;
+    s.skyZenithColor = skyZenithColor;
+    s.skyHorizonColor = skyHorizonColor;
+    s.skyGroundColor = skyGroundColor;
+    s.sunSize = sunSize;
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
-// Authors a scene's ambient light and fog: placed once in a scene, it sets the scene's render settings
-// when it is created.
+// Authors a scene's ambient light, fog and sky: placed once in a scene, it sets the scene's render
+// settings when it is created.
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,6 +16,11 @@ public:
     float fogDensity = 0.01f;
     float fogStartDistance = 0.f;
     float fogEndDistance = 300.f;
+    bool sky = false;
+    Color skyZenithColor = RenderSettings{}.skyZenithColor;
+    Color skyHorizonColor = RenderSettings{}.skyHorizonColor;
+    Color skyGroundColor = RenderSettings{}.skyGroundColor;
+    float sunSize = RenderSettings{}.sunSize;
 
     void OnCreate() override;
 
@@ -28,6 +33,11 @@ public:
         t.Field("fogDensity", &SceneLook::fogDensity);
         t.Field("fogStartDistance", &SceneLook::fogStartDistance);
         t.Field("fogEndDistance", &SceneLook::fogEndDistance);
+        t.Field("sky", &SceneLook::sky);
+        t.Field("skyZenithColor", &SceneLook::skyZenithColor);
+        t.Field("skyHorizonColor", &SceneLook::skyHorizonColor);
+        t.Field("skyGroundColor", &SceneLook::skyGroundColor);
+        t.Field("sunSize", &SceneLook::sunSize);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <limits>
+#include <optional>
+
 #include <stb/stb_image.h>
 
 #include "engine/persist/Resources.h"
@@ -18,10 +21,22 @@ void Texture2D::SetPixels(std::vector<uint8_t> rgba) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& assetPath) {
-    const std::string file = Resources::Resolve(assetPath).string();
+    const std::optional<std::string> bytes = Resources::LoadText(assetPath);
+    if (!bytes) throw AssetError(assetPath, assetPath + ": cannot read image: the file cannot be read");
+    return Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, assetPath);
+}
+
+std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const uint8_t> bytes, const std::string& name) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        throw AssetError(name, name + ": cannot read image: the file is too large");
+    const int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    if (!data) throw AssetError(assetPath, assetPath + ": cannot read image: " + stbi_failure_reason());
+    // The decoder allocates what the header claims before reading any pixel: 26 bytes may ask for 2 GB.
+    if (stbi_info_from_memory(bytes.data(), length, &w, &h, &channels) && (w > kLargestSide || h > kLargestSide))
+        throw AssetError(name, name + ": cannot read image: it is " + std::to_string(w) + " x " + std::to_string(h) +
+                                   ", larger than the largest texture (" + std::to_string(kLargestSide) + " a side)");
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
+    if (!data) throw AssetError(name, name + ": cannot read image: " + stbi_failure_reason());
     std::vector<uint8_t> pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(data);
     return std::make_shared<Texture2D>(w, h, std::move(pixels));

@@ -2,6 +2,7 @@
 // A 2D RGBA texture from a PNG asset or from pixels in memory.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ public:
     Texture2D(int width, int height, std::vector<uint8_t> rgba); // top row first
     // PNG (or any format stb_image reads) under assets/; throws AssetError.
     static std::shared_ptr<Texture2D> Load(const std::string& assetPath);
+    // Wider or taller images are refused (what phone-class graphics take, and a bound on what a header can
+    // make the decoder allocate).
+    static constexpr int kLargestSide = 4096;
+    // The same from a file's bytes; `name` is the file the errors name.
+    static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, const std::string& name);
     static std::shared_ptr<Texture2D> White();
 
     int width() const { return width_; }

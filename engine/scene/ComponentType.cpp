@@ -72,7 +72,7 @@ Component* FirstComponentMatching(SceneObject* o, bool (*match)(const Component*
 }
 
 SceneObject* ResolveRefPath(const Json& j, FieldReadContext& ctx) {
-    if (!j.is_string()) throw std::invalid_argument("expected an object path, got " + j.dump());
+    if (!j.is_string()) throw std::invalid_argument("expected an object path, got " + JsonSnippet(j));
     std::string path = j.get<std::string>();
     SceneObject* o = ctx.resolve ? ctx.resolve(path) : nullptr;
     if (!o) throw std::invalid_argument("no object at path '" + path + "'");

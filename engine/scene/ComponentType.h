@@ -198,7 +198,7 @@ const TypeDescription& StructDescription() {
 template <Describable T>
 struct FieldCodec<T, std::enable_if_t<!std::is_base_of_v<Component, T>>> {
     static void Read(T& v, const Json& j, FieldReadContext& ctx) {
-        if (!j.is_object()) throw std::invalid_argument("expected an object, got " + j.dump());
+        if (!j.is_object()) throw std::invalid_argument("expected an object, got " + JsonSnippet(j));
         const TypeDescription& d = StructDescription<T>();
         for (auto it = j.begin(); it != j.end(); ++it) {
             const FieldInfo* f = d.FindField(it.key());

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/persist/JsonLimits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/JsonMath.h"
 #include "engine/scene/Ref.h"
@@ -47,6 +48,14 @@ struct FieldCodec {
     static void Copy(F& dst, const F& src, const FieldCopyContext&) { dst = src; }
 };
 
+// Numbers: beyond the field type's range is an error naming the field (see ContentNumber).
+template <class N>
+struct FieldCodec<N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>>> {
+    static void Read(N& n, const Json& j, FieldReadContext&) { n = ContentNumber<N>(j); }
+    static void Write(const N& n, Json& j, const FieldWriteContext&) { j = n; }
+    static void Copy(N& dst, const N& src, const FieldCopyContext&) { dst = src; }
+};
+
 // Names of an enum's values for authored data: VANTAGE_ENUM_NAMES(Fruit, {Fruit::Apple, "Apple"}, ...).
 // Data may then give the name or the number; an unknown name is an error naming the field.
 template <class E>
@@ -77,8 +86,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 throw std::invalid_argument("unknown name '" + name + "' (known: " + known + ")");
             }
         }
-        if (j.is_number_integer()) {
-            e = static_cast<E>(j.get<int>());
+        if (j.is_number()) {
+            e = static_cast<E>(ContentNumber<std::underlying_type_t<E>>(j));
             return;
         }
         e = j.get<E>();
@@ -136,7 +145,7 @@ struct FieldCodec<Ref<T>> {
 template <class X>
 struct FieldCodec<std::vector<X>> {
     static void Read(std::vector<X>& v, const Json& j, FieldReadContext& ctx) {
-        if (!j.is_array()) throw std::invalid_argument("expected an array, got " + j.dump());
+        if (!j.is_array()) throw std::invalid_argument("expected an array, got " + JsonSnippet(j));
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) FieldCodec<X>::Read(v[i], j[i], ctx);

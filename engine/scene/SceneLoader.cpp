@@ -1,5 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
+
+#include "engine/persist/JsonLimits.h"
+#include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/ObjectCopy.h"
@@ -20,38 +24,71 @@ std::string ChildPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
+const char* TypeName(const Json& j) { return j.type_name(); }
+
+// Copying, dumping and building a document all recurse through its nesting.
+void CheckDepth(const Json& doc, const std::string& file) {
+    try {
+        CheckJsonDepth(doc, file);
+    } catch (const AssetError& e) {
+        throw ContentError(e.what());
+    }
+}
+
 } // namespace
 
 void SceneLoader::Fail(const std::string& objectPath, const std::string& what) const {
     throw ContentError(file_ + ": object '" + objectPath + "': " + what);
 }
 
-void SceneLoader::ApplyPose(SceneObject& o, const Json& j, const std::string& path) {
-    try {
-        Transform& t = o.transform();
-        Vector3 p = j.contains("position") ? j["position"].get<Vector3>() : t.localPosition();
-        Quaternion r = j.contains("rotation") ? j["rotation"].get<Quaternion>() : t.localRotation();
-        Vector3 s = j.contains("scale") ? j["scale"].get<Vector3>() : t.localScale();
-        t.SetLocalPose(p, r, s);
-    } catch (const std::exception& e) {
-        Fail(path, std::string("pose: ") + e.what());
-    }
+std::string SceneLoader::String(const Json& j, const char* key, const std::string& objectPath) const {
+    const auto it = j.find(key);
+    if (it == j.end()) return {};
+    if (!it->is_string()) Fail(objectPath, std::string("'") + key + "' must be a string, not " + TypeName(*it));
+    return it->get<std::string>();
 }
 
-SceneObject* SceneLoader::Build(const Json& j, SceneObject* parent, const std::string& parentPath,
+bool SceneLoader::Bool(const Json& j, const char* key, bool fallback, const std::string& objectPath) const {
+    const auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_boolean()) Fail(objectPath, std::string("'") + key + "' must be true or false, not " + TypeName(*it));
+    return it->get<bool>();
+}
+
+void SceneLoader::ApplyPose(SceneObject& o, const Json& j, const std::string& path) {
+    Transform& t = o.transform();
+    Vector3 p = t.localPosition(), s = t.localScale();
+    Quaternion r = t.localRotation();
+    const char* key = "";
+    try {
+        if (j.contains(key = "position")) p = j["position"].get<Vector3>();
+        if (j.contains(key = "rotation")) r = j["rotation"].get<Quaternion>();
+        if (j.contains(key = "scale")) s = j["scale"].get<Vector3>();
+    } catch (const std::exception& e) {
+        Fail(path, std::string("pose: '") + key + "': " + e.what());
+    }
+    t.SetLocalPose(p, r, s);
+}
+
+SceneObject* SceneLoader::Build(const Json& j, SceneObject* parent, const std::string& parentPath, size_t index,
                                 bool& authoredActive) {
-    if (!j.is_object()) Fail(parentPath, "expected an object, got " + j.dump());
-    std::string name = j.value("name", std::string());
-    authoredActive = j.value("active", true);
+    // An object whose name cannot be read is named by its place: "City/[3]".
+    const std::string unnamed = ChildPath(parentPath, "[" + std::to_string(index) + "]");
+    if (!j.is_object()) Fail(unnamed, "expected an object, got " + JsonSnippet(j));
+    std::string name = String(j, "name", unnamed);
+    const std::string ownPath = ChildPath(parentPath, name.empty() ? unnamed : name);
+    authoredActive = Bool(j, "active", true, ownPath);
 
     if (j.contains("template")) {
-        if (!templates_) Fail(ChildPath(parentPath, name), "templates are not available here");
-        std::string tpath = j["template"].get<std::string>();
+        if (!templates_) Fail(ownPath, "templates are not available here");
+        std::string tpath = String(j, "template", ownPath);
         SceneObject* tpl = nullptr;
         try {
             tpl = templates_->Load(tpath);
         } catch (const ContentError& e) {
-            Fail(ChildPath(parentPath, name), std::string("template '") + tpath + "': " + e.what());
+            Fail(ownPath, std::string("template '") + tpath + "': " + e.what());
+        } catch (const AssetError& e) {
+            Fail(ownPath, std::string("template '") + tpath + "': " + e.what());
         }
         CopyOptions opt;
         opt.cloneSuffix = false;
@@ -77,20 +114,23 @@ SceneObject* SceneLoader::Build(const Json& j, SceneObject* parent, const std::s
         }
         if (j.contains("overrides")) {
             if (!j["overrides"].is_array()) Fail(path, "'overrides' must be an array");
-            for (const Json& ov : j["overrides"]) overrides_.push_back({o, &ov, path});
+            for (const Json& ov : j["overrides"]) {
+                if (!ov.is_object()) Fail(path, "each override must be an object, got " + JsonSnippet(ov));
+                overrides_.push_back({o, &ov, path});
+            }
         }
         cleanup.armed = false;
         return o;
     }
 
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (!KnownObjectKey(it.key())) Fail(ChildPath(parentPath, name), "unknown key '" + it.key() + "'");
+        if (!KnownObjectKey(it.key())) Fail(ownPath, "unknown key '" + it.key() + "'");
 
     SceneObject* o = scene_.CreateObject(name, parent);
     if (!parent) o->SetActive(false);
     else o->SetActive(authoredActive);
     try {
-        BuildContents(*o, j, ChildPath(parentPath, name));
+        BuildContents(*o, j, ownPath);
     } catch (...) {
         // Children and components go with their root; a partial object never stays behind.
         if (!parent) scene_.DestroyImmediate(o);
@@ -102,17 +142,23 @@ SceneObject* SceneLoader::Build(const Json& j, SceneObject* parent, const std::s
 void SceneLoader::BuildContents(SceneObject& object, const Json& j, const std::string& path) {
     SceneObject* o = &object;
     if (j.contains("tag")) {
-        std::string tag = j["tag"].get<std::string>();
+        std::string tag = String(j, "tag", path);
         Tags::Add(tag);
         o->SetTag(tag);
     }
     if (j.contains("layer")) {
         const Json& l = j["layer"];
-        int layer = l.is_number_integer() ? l.get<int>() : Layers::NameToLayer(l.is_string() ? l.get<std::string>() : "");
-        if (layer < 0 || layer >= Layers::kCount) Fail(path, "unknown layer " + l.dump());
+        int layer = -1;
+        if (l.is_number_unsigned())
+            layer = l.get<uint64_t>() < uint64_t(Layers::kCount) ? static_cast<int>(l.get<uint64_t>()) : -1;
+        else if (l.is_number_integer())
+            layer = -1; // negative
+        else if (l.is_string())
+            layer = Layers::NameToLayer(l.get<std::string>());
+        if (layer < 0 || layer >= Layers::kCount) Fail(path, "unknown layer " + JsonSnippet(l));
         o->SetLayer(layer);
     }
-    o->isStatic = j.value("static", false);
+    o->isStatic = Bool(j, "static", false, path);
     ApplyPose(*o, j, path);
 
     if (j.contains("components")) {
@@ -127,17 +173,18 @@ void SceneLoader::BuildContents(SceneObject& object, const Json& j, const std::s
             const ComponentType* ct = ComponentType::Find(type);
             if (!ct) Fail(path, "unknown component type '" + type + "'");
             if (!ct->creatable()) Fail(path, "component type '" + type + "' cannot be authored");
+            const bool enabled = Bool(cj, "enabled", true, path);
             Component* c = o->AddComponent(*ct);
-            if (cj.contains("enabled")) c->SetEnabled(cj["enabled"].get<bool>());
+            if (cj.contains("enabled")) c->SetEnabled(enabled);
             pending_.push_back({c, &cj, path});
         }
     }
     if (j.contains("children")) {
         const Json& ch = j["children"];
         if (!ch.is_array()) Fail(path, "'children' must be an array");
-        for (const Json& cj : ch) {
+        for (size_t i = 0; i < ch.size(); ++i) {
             bool childActive = true;
-            SceneObject* c = Build(cj, o, path, childActive);
+            SceneObject* c = Build(ch[i], o, path, i, childActive);
             c->SetActive(childActive);
         }
     }
@@ -186,8 +233,8 @@ void SceneLoader::ReadAllFields(const std::vector<SceneObject*>& roots, bool sce
     pending_.clear();
     for (const Override& ov : overrides_) {
         const Json& j = *ov.json;
-        std::string sub = j.value("path", std::string());
-        std::string type = j.value("type", std::string());
+        std::string sub = String(j, "path", ov.objectPath);
+        std::string type = String(j, "type", ov.objectPath);
         Transform* t = ov.root->transform().Find(sub);
         if (!t) Fail(ov.objectPath, "override path '" + sub + "' names no object");
         const ComponentType* ct = ComponentType::Find(type);
@@ -196,7 +243,7 @@ void SceneLoader::ReadAllFields(const std::vector<SceneObject*>& roots, bool sce
             for (auto& c : t->gameObject().components())
                 if (&c->type() == ct) target = c.get();
         if (!target) Fail(ChildPath(ov.objectPath, sub), "override names no component '" + type + "'");
-        if (j.contains("enabled")) target->SetEnabled(j["enabled"].get<bool>());
+        if (j.contains("enabled")) target->SetEnabled(Bool(j, "enabled", true, ChildPath(ov.objectPath, sub)));
         readFields(target, j, ChildPath(ov.objectPath, sub), true);
     }
     overrides_.clear();
@@ -216,6 +263,7 @@ SceneLoader::Loaded SceneLoader::LoadScene(const Json& doc, const std::string& f
 
 void SceneLoader::Begin(const Json& doc, const std::string& file) {
     file_ = file;
+    CheckDepth(doc, file); // before the copy below, which would recurse through any depth
     doc_ = doc;
     next_ = 0;
     loaded_ = {};
@@ -228,7 +276,7 @@ bool SceneLoader::Step(int rootsPerStep) {
     try {
         for (int n = 0; n < rootsPerStep && next_ < objs.size(); ++n, ++next_) {
             bool active = true;
-            SceneObject* r = Build(objs[next_], nullptr, "", active);
+            SceneObject* r = Build(objs[next_], nullptr, "", next_, active);
             r->SetActive(false);
             loaded_.roots.push_back(r);
             loaded_.active.push_back(active);
@@ -263,8 +311,9 @@ SceneLoader::Loaded SceneLoader::Finish() {
 SceneObject* SceneLoader::LoadObject(const Json& doc, const std::string& file, bool& authoredActive) {
     file_ = file;
     SceneObject* root = nullptr;
+    CheckDepth(doc, file);
     try {
-        root = Build(doc, nullptr, "", authoredActive);
+        root = Build(doc, nullptr, "", 0, authoredActive);
         root->SetActive(false);
         ReadAllFields({root}, false, root);
     } catch (...) {
@@ -285,6 +334,17 @@ bool TemplateLibrary::Has(const std::string& path) const { return byPath_.count(
 SceneObject* TemplateLibrary::Load(const std::string& path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
     std::string file = "templates/" + path + ".json";
+    // A template that contains itself, however indirectly, would load for ever.
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
+        std::string chain;
+        for (const std::string& p : loading_) chain += p + " -> ";
+        throw ContentError(file + ": template '" + path + "' contains itself (" + chain + path + ")");
+    }
+    loading_.push_back(path);
+    struct Done {
+        std::vector<std::string>& loading;
+        ~Done() { loading.pop_back(); }
+    } done{loading_};
     Json doc;
     try {
         doc = source_(file);

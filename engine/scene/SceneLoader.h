@@ -54,7 +54,11 @@ private:
         const Json* json;
         std::string objectPath;
     };
-    SceneObject* Build(const Json& j, SceneObject* parent, const std::string& path, bool& authoredActive);
+    SceneObject* Build(const Json& j, SceneObject* parent, const std::string& path, size_t index,
+                       bool& authoredActive);
+    // Members of an object's own keys; a wrong type is an error naming the file and the object.
+    std::string String(const Json& j, const char* key, const std::string& objectPath) const;
+    bool Bool(const Json& j, const char* key, bool fallback, const std::string& objectPath) const;
     void BuildContents(SceneObject& o, const Json& j, const std::string& path);
     void ApplyPose(SceneObject& o, const Json& j, const std::string& path);
     void ReadAllFields(const std::vector<SceneObject*>& roots, bool sceneRelative, SceneObject* templateRoot);
@@ -96,6 +100,7 @@ private:
     Scene store_;
     JsonSource source_;
     std::unordered_map<std::string, SceneObject*> byPath_;
+    std::vector<std::string> loading_; // the templates being loaded, outermost first
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,7 @@ DebugGui::DebugGui(Scene& scene, Display& display, bool addToRenderSystem)
 DebugGui::~DebugGui() {
     if (added_)
         if (auto* rs = scene_.FindSystem<RenderSystem>()) rs->RemoveOverlay(this);
+    if (auto* debug = scene_.FindSystem<DebugDraw>()) debug->SetGuiOpen(false);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -35,7 +37,7 @@ DebugGui::~DebugGui() {
 
 bool DebugGui::HandleEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == toggleKey && e.key.repeat == 0) {
-        visible_ = !visible_;
+        SetVisible(!visible_);
         return true;
     }
     ImGui_ImplSDL2_ProcessEvent(&e);
@@ -62,8 +64,15 @@ void DebugGui::RemovePanel(const std::string& name) {
         panels_.end());
 }
 
+void DebugGui::SetVisible(bool v) {
+    visible_ = v;
+    // The world's debug shapes show while the panels do.
+    DebugDraw::Of(scene_).SetGuiOpen(v);
+}
+
 void DebugGui::Select(SceneObject* o) {
     selected_ = o;
+    DebugDraw::Of(scene_).selection = o;
 }
 
 void DebugGui::DrawOverlay(int width, int height) {
@@ -80,6 +89,7 @@ void DebugGui::DrawOverlay(int width, int height) {
         ImGui::End();
     }
     if (showInspector) DrawInspector(scene_, selected_);
+    DebugDraw::Of(scene_).selection = selected_.get();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -35,7 +35,7 @@ public:
     void RemovePanel(const std::string& name);
 
     bool visible() const { return visible_; }
-    void SetVisible(bool v) { visible_ = v; }
+    void SetVisible(bool v);
     bool showInspector = true;
     SDL_Keycode toggleKey = SDLK_F1;
 

@@ -124,6 +124,48 @@ TEST_F(ConfigFiles, BadEntriesAreReportedAndSkipped) {
     EXPECT_EQ(car->GetCurrentMode(), "Default");
 }
 
+// A value that cannot be decoded at all once made the whole file be dropped without a word.
+TEST_F(ConfigFiles, OneUndecodableValueIsNamedAndTheRestOfTheFileKept) {
+    const std::string badFloat = Rec("Range", R"({"$content":"abc","$type":"float"},)" + F(0) + "," + F(10));
+    const std::string hugeFloat = Rec("Range", R"({"$content":1e39,"$type":"float"},)" + F(0) + "," + F(10));
+    Write(ConfigFile("CarConfig"),
+          R"({"Default":{"FOV":)" + badFloat + R"(,"Distance":)" + hugeFloat + R"(,"FollowCoef":)" +
+              Rec("Range", F(4) + "," + F(0) + "," + F(10)) + R"(,"$type":"dict<string,any>"},"Bike":{"FOV":)" +
+              Rec("Range", F(70) + "," + F(20) + "," + F(100)) +
+              R"(,"$type":"dict<string,any>"},"Transitions":{"Bike":{"$content":[],"$type":"float"},"Tank":1e39,)"
+              R"("Helicopter":0.5,"$type":"dict<string,float>"},"$type":"dict<string,any>"})");
+    auto* car = w.Create("car")->AddComponent<CarConfig>();
+    const std::string file = ConfigFile("CarConfig").string();
+    for (const std::string& line : {"bad parameter 'FOV' of mode 'Default' in " + file,
+                                    "bad parameter 'Distance' of mode 'Default' in " + file,
+                                    "bad duration of 'Bike' in " + file, "bad duration of 'Tank' in " + file})
+        EXPECT_TRUE(w.log.Contains(line)) << line;
+    EXPECT_EQ(w.log.Count(Engine::LogLevel::Error), 4);
+    EXPECT_FLOAT_EQ(car->GetFloat("FOV"), 60);
+    EXPECT_FLOAT_EQ(car->GetFloat("Distance"), 2);
+    EXPECT_FLOAT_EQ(car->GetFloat("FollowCoef"), 4);
+    EXPECT_FLOAT_EQ(car->GetFloat("Bike", "FOV"), 70);
+    EXPECT_FLOAT_EQ(*car->Transitions.Find("Helicopter"), 0.5f);
+    EXPECT_FLOAT_EQ(*car->Transitions.Find("Tank"), 0.25f);
+}
+
+TEST_F(ConfigFiles, TextThatCannotBeAConfigurationIsNamed) {
+    std::string deep = R"({"Default":{"FOV":)";
+    for (int i = 0; i < 2000; ++i) deep += R"({"$type":"list<any>","$content":[)";
+    for (int i = 0; i < 2000; ++i) deep += "]}";
+    deep += "}}";
+    const std::string tooLarge = "{\"Default\":\n{\"FOV\": 1e999}}";
+    for (const std::string& text : {std::string("[1,2]"), std::string("not json"), deep, tooLarge}) {
+        w.log.Clear();
+        Write(ConfigFile("CarConfig"), text);
+        auto* car = w.Create("car")->AddComponent<CarConfig>();
+        EXPECT_EQ(w.log.Count(Engine::LogLevel::Error), 1) << text.substr(0, 40);
+        EXPECT_TRUE(w.log.Contains(ConfigFile("CarConfig").string())) << text.substr(0, 40);
+        EXPECT_FLOAT_EQ(car->GetFloat("FOV"), 60);
+    }
+    EXPECT_TRUE(w.log.Contains("line 2")) << "a number too large to read is placed by its line";
+}
+
 TEST_F(ConfigFiles, UnusableTextKeepsDefaults) {
     for (const std::string& text : {std::string("not json"), std::string("[1,2]"), std::string(""),
                                     std::string(R"({"$content":5,"$type":"int"})")}) {

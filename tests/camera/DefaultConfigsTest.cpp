@@ -1,5 +1,6 @@
 #include "camera/config/CarConfig.h"
 #include "camera/config/CollisionConfig.h"
+#include "camera/config/DeadConfig.h"
 #include "camera/config/FlyConfig.h"
 #include "camera/config/ThirdPersonConfigBIG.h"
 #include "camera/utils/IO.h"
@@ -87,6 +88,21 @@ TEST_F(DefaultConfigs, CollisionDefaults) {
     EXPECT_EQ(Keys(*c->Params->Find("Transformer")).size(), 16u);
 }
 
+TEST_F(DefaultConfigs, DeadDefaults) {
+    auto* c = w.Create("dead")->AddComponent<DeadConfig>();
+    EXPECT_EQ(Modes(*c), (std::vector<std::string>{"Default"}));
+    EXPECT_EQ(Keys(*c->Params->Find("Default")),
+              (std::vector<std::string>{"FOV", "Distance", "RotationSpeed", "Angle", "TargetOffset",
+                                        "Collision", "Orthographic"}));
+    EXPECT_FLOAT_EQ(c->GetFloat("Distance"), 2.f);
+    EXPECT_FLOAT_EQ(c->GetFloatMin("RotationSpeed"), -10.f);
+    EXPECT_FLOAT_EQ(c->GetFloat("Angle"), 50.f);
+    EXPECT_FLOAT_EQ(c->GetFloatMax("Angle"), 80.f);
+    EXPECT_TRUE(c->GetBool("Collision"));
+    EXPECT_FALSE(c->GetBool("Orthographic"));
+    EXPECT_FLOAT_EQ(*c->Transitions.Find("Default"), 0.25f);
+}
+
 // The shipped files are authored tuning laid over the code defaults: they may change values, but every
 // mode and key of the defaults stays, with its kind and range, and every range value lies in its range.
 TEST_F(DefaultConfigs, ShippedFilesOverlayTheCodeDefaultsWithinTheirRanges) {
@@ -119,6 +135,7 @@ TEST_F(DefaultConfigs, ShippedFilesOverlayTheCodeDefaultsWithinTheirRanges) {
     check(*w.Create("b")->AddComponent<ThirdPersonConfigBIG>());
     check(*w.Create("c")->AddComponent<FlyConfig>());
     check(*w.Create("d")->AddComponent<CollisionConfig>());
+    check(*w.Create("e")->AddComponent<DeadConfig>());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "camera/CameraManager.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "engine/physics/Colliders.h"
@@ -14,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "tests/world/CityFixture.h"
+#include "world/traffic/TrafficLight.h"
 
 namespace Vantage::Testing {
 namespace {
@@ -152,6 +154,49 @@ TEST_F(CityLook, TheAvenueShowsWhitePaintOnDarkAsphalt) {
     }
     ASSERT_GT(seen, 5) << "no lane paint in view";
     EXPECT_GT(bright, seen * 3 / 4);
+}
+
+// A crossing of two streets seen from above and to its south-west, with the rig let go of the camera:
+// the lamps facing this way show the two roads' opposite colours.
+TEST_F(CityLook, FromAboveACrossingItsLampsShowBothRoadsOppositeColours) {
+    Engine::SceneObject* group =
+        world->scene().Find("City/Traffic Lights/West Street x Cross Street 3 West_TrafficLights4(Clone)");
+    ASSERT_NE(group, nullptr);
+    const Vector3 crossing = group->transform().position();
+    Game::CameraManager::Instance()->SetEnabled(false);
+    camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 eye = crossing + Vector3(-16, 22, -24);
+    camera->transform().SetPositionAndRotation(eye, Engine::Math::LookRotation(crossing - eye));
+    world->Step(3);
+    display_->ReadPixels(pixels);
+    if (const char* folder = std::getenv("VANTAGE_SHOTS"))
+        Engine::ScreenCapture::WritePng((std::filesystem::path(folder) / "city-crossing.png").string(),
+                                        display_->width(), display_->height(), pixels);
+
+    using Game::Traffic::TrafficLightColor;
+    int red = 0, green = 0;
+    for (auto* light : group->GetComponentsInChildren<Game::Traffic::TrafficLight>(true)) {
+        const TrafficLightColor shown = light->currentColor();
+        for (const auto& entry : light->LightAndObjects)
+            for (const auto& lamp : entry.Objects) {
+                // Lit lamps turned towards the camera; the boxes that stop cars are not drawn.
+                if (!lamp || !lamp->activeInHierarchy() || lamp->name() == "Blocker") continue;
+                if (Engine::Math::Dot(lamp->transform().forward(), eye - lamp->transform().position()) <= 0)
+                    continue;
+                EXPECT_EQ(entry.TrafficLight, shown) << lamp->transform().Path();
+                const Pixel px = Project(lamp->transform().position());
+                ASSERT_TRUE(px.seen);
+                const size_t i = (static_cast<size_t>(px.y) * static_cast<size_t>(display_->width()) +
+                                  static_cast<size_t>(px.x)) *
+                                 4;
+                const float r = pixels[i], g = pixels[i + 1];
+                if (shown == TrafficLightColor::Red && r > 150 && r > 2.5f * g) ++red;
+                if (shown == TrafficLightColor::Green && g > 150 && g > 1.5f * r) ++green;
+            }
+    }
+    EXPECT_GE(red, 1) << "a lit red lamp in view";
+    EXPECT_GE(green, 1) << "a lit green lamp in view";
 }
 
 } // namespace

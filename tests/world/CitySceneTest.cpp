@@ -92,7 +92,8 @@ TEST_F(CityScene, TheObjectsPlayAndTheCameraKnowKeptNameTagLayerAndCollider) {
     int buildings = 0;
     while (world->scene().Find("City/Building " + std::to_string(buildings + 1)))
         ++buildings;
-    EXPECT_EQ(buildings, 28);
+    // The first district's 28 where they always stood, then at least one in each outer block.
+    EXPECT_GE(buildings, 28 + 2 * 7);
 }
 
 TEST_F(CityScene, WhatIsOnlyPaintPavingOrGrassCollidesWithNothingAndStaysUnderfoot) {

@@ -118,6 +118,37 @@ Pose Side(float phase, float side) {
     return p;
 }
 
+float Smooth(float x) {
+    x = std::clamp(x, 0.f, 1.f);
+    return x * x * (3 - 2 * x);
+}
+
+// Getting up off the ground: the body starts lying flat, on its back (hips turned face up) or on its
+// chest, draws its legs in, rises and ends standing. Every bone it moves is keyed from the first frame,
+// so a ragdoll blended into either clip is posed whole.
+Pose GetUp(float phase, bool fromBack) {
+    const float turn = Smooth((phase - 0.15f) / 0.6f);    // hips from lying to upright
+    const float rise = Smooth((phase - 0.3f) / 0.6f);     // hips from the ground to standing height
+    const float tuck = std::sin(Engine::Math::PI * turn); // legs drawn in and the torso bent meanwhile
+    const float lying = fromBack ? -90.f : 90.f;
+    Pose p;
+    p.euler = {{HumanBone::Hips, {lying * (1 - turn), 0, 0}},
+               {HumanBone::Spine, {(fromBack ? 50.f : -20.f) * tuck, 0, 0}},
+               {HumanBone::Chest, {(fromBack ? 20.f : -10.f) * tuck, 0, 0}},
+               {HumanBone::Head, {(fromBack ? 10.f : -30.f) * tuck, 0, 0}},
+               {HumanBone::LeftUpperLeg, {-100 * tuck, 0, 0}},
+               {HumanBone::RightUpperLeg, {-60 * tuck, 0, 0}},
+               {HumanBone::LeftLowerLeg, {120 * tuck, 0, 0}},
+               {HumanBone::RightLowerLeg, {90 * tuck, 0, 0}},
+               {HumanBone::LeftUpperArm, {(fromBack ? 20.f : -70.f) * tuck, 0, 75}},
+               {HumanBone::RightUpperArm, {(fromBack ? 20.f : -70.f) * tuck, 0, -75}},
+               {HumanBone::LeftLowerArm, {0, -10 - 40 * tuck, 0}},
+               {HumanBone::RightLowerArm, {0, 10 + 40 * tuck, 0}}};
+    // Lying, the hips rest a hand's width above the ground.
+    p.hipsOffset = {0, -0.83f * (1 - rise), 0};
+    return p;
+}
+
 std::vector<ClipSpec> Specs() {
     using HB = HumanBone;
     return {
@@ -322,6 +353,8 @@ std::vector<ClipSpec> Specs() {
              p.hipsOffset = {0, -0.7f * k, 0};
              return p;
          }},
+        {"get_up_back", 2.2f, false, 0, 0, {}, [](float t) { return GetUp(t, true); }},
+        {"get_up_chest", 2.f, false, 0, 0, {}, [](float t) { return GetUp(t, false); }},
         {"smash",
          1.f,
          false,

@@ -1,5 +1,6 @@
 #include "tools/city/CityLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/city/Canvas.h"
@@ -8,14 +9,23 @@ namespace City {
 
 namespace {
 
-constexpr Area kWorld{-100, -100, 100, 260};
+constexpr Area kWorld{-100, -100, 100, 260}; // the first district, round the avenue
+constexpr Area kCity{-178, -114, 178, 278};  // everything, the outer pavements included
 constexpr float kPromenadeHalf = 10, kAvenueHalf = 17, kCrossHalf = 5;
-constexpr Area kWestStreet{-52, -100, -42, 260};
-constexpr Area kEastStreet{43, -3, 53, 260}; // starts at the first cross street: the lake lies south of it
-constexpr Area kLake{29, -41, 61, -9};       // the water with its walls
+// The perimeter and the outer districts: the avenue and the streets run on to the roads round the city.
+constexpr float kSouthZ0 = -110, kNorthZ1 = 274;
+constexpr Area kWestStreet{-52, kSouthZ0, -42, kNorthZ1};
+constexpr Area kEastStreet{43, -3, 53,
+                           kNorthZ1}; // starts at the first cross street: the lake lies south of it
+constexpr Area kWestBoulevard{-114, kSouthZ0, kWorld.x0, kNorthZ1};
+constexpr Area kEastBoulevard{kWorld.x1, kSouthZ0, 114, kNorthZ1};
+constexpr Area kFarWestStreet{-174, kSouthZ0, -164, kNorthZ1};
+constexpr Area kFarEastStreet{164, kSouthZ0, 174, kNorthZ1};
+constexpr Area kSouthStreet{kFarWestStreet.x0, kSouthZ0, kFarEastStreet.x1, kWorld.z0};
+constexpr Area kNorthBoulevard{kFarWestStreet.x0, kWorld.z1, kFarEastStreet.x1, kNorthZ1};
+constexpr Area kLake{29, -41, 61, -9}; // the water with its walls
+constexpr float kBoulevardSpacer = 0.5f;
 
-// The blocks as first laid out, which the streets were then drawn between: play, the camera and the
-// tests know them where they stand.
 const Building kBuildings[] = {
     {-65.09439316176088, 12.0, 20, {14, 24, 10}, true},
     {-66.80586649852448, 4.0, 56, {10, 8, 18}, false},
@@ -84,22 +94,51 @@ Block MakeBlock(std::string name, const Area& area, bool park, const std::vector
     return b;
 }
 
+// Houses and towers of the outer districts: lots along the block's longer side, each with a building of
+// a size and height drawn from the seed, clear of the pavement round it.
+void AddBuildings(const Block& b, uint32_t seed, std::vector<Building>& out) {
+    constexpr float kMargin = 5.5f, kGap = 3;
+    const Area lot{b.area.x0 + kMargin, b.area.z0 + kMargin, b.area.x1 - kMargin, b.area.z1 - kMargin};
+    const bool alongX = lot.width() >= lot.depth();
+    const float length = alongX ? lot.width() : lot.depth(), across = alongX ? lot.depth() : lot.width();
+    const int lots = std::clamp(static_cast<int>(length / 18.f), 1, 4);
+    const float each = length / static_cast<float>(lots);
+    const int cx = static_cast<int>(b.area.x0), cz = static_cast<int>(b.area.z0);
+    static const float kHeights[] = {8, 12, 16, 24, 32};
+    for (int k = 0; k < lots; ++k) {
+        const auto pick = [&](int salt) {
+            return Hash(cx + k * 7, cz, seed * 31u + static_cast<uint32_t>(salt));
+        };
+        const float along = std::floor((each - kGap) * (0.7f + 0.3f * pick(1)) * 0.5f) * 2.f;
+        const float deep = std::min(across, std::floor(across * (0.6f + 0.4f * pick(2)) * 0.5f) * 2.f);
+        const float height = kHeights[std::min(4, static_cast<int>(pick(3) * 5.f))];
+        const float middle = (alongX ? lot.x0 : lot.z0) + each * (static_cast<float>(k) + 0.5f);
+        const float side = (alongX ? lot.z0 : lot.x0) + across * 0.5f;
+        const Vector3 size = alongX ? Vector3(along, height, deep) : Vector3(deep, height, along);
+        const float x = alongX ? middle : side, z = alongX ? side : middle;
+        out.push_back(
+            {std::round(x * 2.f) * 0.5, height * 0.5, std::round(z * 2.f) * 0.5, size, height >= 16});
+    }
+}
+
 } // namespace
 
-CityPlan MakePlan() {
+CityPlan MakePlan(uint32_t layoutSeed) {
     CityPlan plan;
     plan.promenade = {-kPromenadeHalf, kWorld.z0, kPromenadeHalf, kWorld.z1};
     plan.lake = kLake;
+    plan.world = kCity;
     plan.avenueHalfWidth = kAvenueHalf;
     for (float z = 2; z < 240; z += 36)
         plan.crossStreets.push_back(z);
 
+    // The avenue's carriageways run on into the roads at either end of the city.
     plan.roads.push_back({"Avenue West Lanes",
-                          {-kAvenueHalf, kWorld.z0, -kPromenadeHalf, kWorld.z1},
+                          {-kAvenueHalf, kSouthZ0, -kPromenadeHalf, kNorthZ1},
                           true,
                           RoadKind::AvenueLanes});
     plan.roads.push_back({"Avenue East Lanes",
-                          {kPromenadeHalf, kWorld.z0, kAvenueHalf, kWorld.z1},
+                          {kPromenadeHalf, kSouthZ0, kAvenueHalf, kNorthZ1},
                           true,
                           RoadKind::AvenueLanes});
     plan.roads.push_back({"West Street", kWestStreet, true, RoadKind::Street});
@@ -108,14 +147,21 @@ CityPlan MakePlan() {
         const float z = plan.crossStreets[i];
         const std::string n = std::to_string(i + 1);
         plan.roads.push_back({"Cross Street " + n + " West",
-                              {kWorld.x0, z - kCrossHalf, -kAvenueHalf, z + kCrossHalf},
+                              {kFarWestStreet.x0, z - kCrossHalf, -kAvenueHalf, z + kCrossHalf},
                               false,
                               RoadKind::Street});
         plan.roads.push_back({"Cross Street " + n + " East",
-                              {kAvenueHalf, z - kCrossHalf, kWorld.x1, z + kCrossHalf},
+                              {kAvenueHalf, z - kCrossHalf, kFarEastStreet.x1, z + kCrossHalf},
                               false,
                               RoadKind::Street});
     }
+    plan.roads.push_back({"South Street", kSouthStreet, false, RoadKind::Street});
+    plan.roads.push_back(
+        {"North Boulevard", kNorthBoulevard, false, RoadKind::Boulevard, 2, kBoulevardSpacer});
+    plan.roads.push_back({"West Boulevard", kWestBoulevard, true, RoadKind::Boulevard, 2, kBoulevardSpacer});
+    plan.roads.push_back({"East Boulevard", kEastBoulevard, true, RoadKind::Boulevard, 2, kBoulevardSpacer});
+    plan.roads.push_back({"Far West Street", kFarWestStreet, true, RoadKind::Street});
+    plan.roads.push_back({"Far East Street", kFarEastStreet, true, RoadKind::Street});
     std::vector<Area> roadAreas;
     for (const Road& r : plan.roads)
         roadAreas.push_back(r.area);
@@ -138,6 +184,7 @@ CityPlan MakePlan() {
             plan.blocks.push_back(MakeBlock(name, a, row == 0, roadAreas));
         }
     const float south = kWorld.z0, north = rows[0].second;
+    plan.lakeParks = {kAvenueHalf, south, kWorld.x1, north};
     plan.blocks.push_back(
         MakeBlock("Lake Park West", {kAvenueHalf, south, kLake.x0, north}, true, roadAreas));
     plan.blocks.push_back(MakeBlock("Lake Park East", {kLake.x1, south, kWorld.x1, north}, true, roadAreas));
@@ -146,7 +193,51 @@ CityPlan MakePlan() {
     plan.blocks.push_back(
         MakeBlock("Lake Park North", {kLake.x0, kLake.z1, kLake.x1, north}, true, roadAreas));
 
+    // The outer districts, a column each side between the boulevard and the far street; one block of
+    // the western one is a park.
+    const size_t firstOuter = plan.blocks.size();
+    const struct {
+        char letter;
+        float x0, x1;
+    } outer[] = {{'W', kFarWestStreet.x1, kWestBoulevard.x0}, {'E', kEastBoulevard.x1, kFarEastStreet.x0}};
+    for (const auto& column : outer)
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const bool park = column.letter == 'W' && row == 4;
+            const std::string name =
+                std::string(park ? "Park " : "Block ") + column.letter + std::to_string(row);
+            plan.blocks.push_back(
+                MakeBlock(name, {column.x0, rows[row].first, column.x1, rows[row].second}, park, roadAreas));
+        }
+    // The pavement round the outside of the city.
+    plan.blocks.push_back(
+        MakeBlock("Edge West", {kCity.x0, kCity.z0, kFarWestStreet.x0, kCity.z1}, false, roadAreas));
+    plan.blocks.push_back(
+        MakeBlock("Edge East", {kFarEastStreet.x1, kCity.z0, kCity.x1, kCity.z1}, false, roadAreas));
+    plan.blocks.push_back(MakeBlock(
+        "Edge South", {kFarWestStreet.x0, kCity.z0, kFarEastStreet.x1, kSouthStreet.z0}, false, roadAreas));
+    plan.blocks.push_back(MakeBlock("Edge North",
+                                    {kFarWestStreet.x0, kNorthBoulevard.z1, kFarEastStreet.x1, kCity.z1},
+                                    false, roadAreas));
+
     plan.buildings.assign(std::begin(kBuildings), std::end(kBuildings));
+    for (size_t i = firstOuter; i < plan.blocks.size(); ++i)
+        if (!plan.blocks[i].park && plan.blocks[i].name.rfind("Block ", 0) == 0)
+            AddBuildings(plan.blocks[i], layoutSeed, plan.buildings);
+
+    // Where the hero gets back on his feet: the hospital's and the police station's doors, and the
+    // landing stages round the lake.
+    const auto centreZ = [&](const char* block) {
+        for (const Block& b : plan.blocks)
+            if (b.name == block) return (b.area.z0 + b.area.z1) * 0.5f;
+        return 0.f;
+    };
+    plan.points.push_back({"HospitalPoint", {kEastBoulevard.x1 + 1.5f, 0, centreZ("Block E3")}, 270});
+    plan.points.push_back({"PolicePoint", {kWestBoulevard.x0 - 1.5f, 0, centreZ("Block W2")}, 90});
+    const float lakeX = (kLake.x0 + kLake.x1) * 0.5f, lakeZ = (kLake.z0 + kLake.z1) * 0.5f;
+    plan.points.push_back({"Port1", {lakeX, 0, kLake.z1 + 1.5f}, 0});
+    plan.points.push_back({"Port2", {kLake.x0 - 1.5f, 0, lakeZ}, 270});
+    plan.points.push_back({"Port3", {kLake.x1 + 1.5f, 0, lakeZ}, 90});
+    plan.points.push_back({"Port4", {lakeX, 0, kLake.z0 - 1.5f}, 180});
 
     // The promenade's trees alternate sides every 16 m; the first four are the ones the camera tests
     // look through, the rest carry the row on north and south (clear of where the hero starts).

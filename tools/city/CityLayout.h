@@ -1,7 +1,7 @@
 #pragma once
-// Where everything in the city stands: the avenue with its promenade, the side and cross streets, the
-// blocks and parks between them, the lake, the buildings and the trees. Positions are metres on the
-// ground plane (x east, z north), ground level at y = 0.
+// Where everything in the city stands: the avenue with its promenade, the streets and boulevards of the
+// grid round it, the blocks and parks between them, the lake, the buildings, the trees and the points
+// play respawns at. Positions are metres on the ground plane (x east, z north), ground level at y = 0.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,9 @@
 #include "tools/city/CityMeshes.h"
 
 namespace City {
+
+// The width of a lane as traffic keeps to it, painted as the road graph's lanes are laid.
+inline constexpr float kLaneWidth = 3.f;
 
 struct Area {
     float x0, z0, x1, z1;
@@ -18,8 +21,9 @@ struct Area {
 };
 
 enum class RoadKind {
-    AvenueLanes, // one of the avenue's two one-way carriageways beside the promenade
+    AvenueLanes, // one of the avenue's two carriageways beside the promenade, a lane each way
     Street,      // two-way, one lane each way
+    Boulevard,   // two-way, two lanes each way either side of a painted median
 };
 
 struct Road {
@@ -27,6 +31,12 @@ struct Road {
     Area area;
     bool alongZ;
     RoadKind kind;
+    int lanes = 1;    // each way
+    float spacer = 0; // half the median: from the centre line to the first lane
+    float centre() const { return alongZ ? (area.x0 + area.x1) * 0.5f : (area.z0 + area.z1) * 0.5f; }
+    float halfWidth() const { return (alongZ ? area.width() : area.depth()) * 0.5f; }
+    float start() const { return alongZ ? area.z0 : area.x0; }
+    float end() const { return alongZ ? area.z1 : area.x1; }
 };
 
 // Sides of an area, in the order kerbs and insets are kept.
@@ -52,17 +62,28 @@ struct TreeSpot {
     uint32_t seed;
 };
 
+// A place play looks up by name: where the hero is put back on his feet.
+struct NamedPoint {
+    std::string name;
+    Vector3 position;
+    float yaw; // degrees, the way one standing there faces
+};
+
 struct CityPlan {
     std::vector<Road> roads;
     std::vector<Block> blocks;
     Area promenade;
-    Area lake; // the water and its walls: no paving over it
+    Area lake;      // the water and its walls: no paving over it
+    Area lakeParks; // the parkland round the lake, one walk round its outside
+    Area world;     // everything, the outer pavements included
     float avenueHalfWidth;
     std::vector<float> crossStreets; // z of each cross street's centre line
     std::vector<Building> buildings;
     std::vector<TreeSpot> trees; // the first four are the promenade's original trees
+    std::vector<NamedPoint> points;
 };
 
-CityPlan MakePlan();
+// The outer districts' buildings are drawn from `layoutSeed`; the rest stands where it always has.
+CityPlan MakePlan(uint32_t layoutSeed);
 
 } // namespace City

@@ -1,6 +1,8 @@
-// Writes the demo city into assets/: the City template, its meshes, textures and materials.
-//   make_city [assets folder]
-// Everything under meshes/city, textures/city and materials/city is this program's and is written afresh.
+// Writes the demo city into assets/: the City template, its meshes, textures and materials, the road and
+// sidewalk graphs, the traffic-light groups and the traffic manager that reads the graphs.
+//   make_city [assets folder] [--seed N]
+// Everything under meshes/city, textures/city and materials/city is this program's and is written afresh;
+// the same seed gives the same files.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,11 +14,18 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/runtime/EngineTypes.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneLoader.h"
 #include "tools/city/CityLayout.h"
 #include "tools/city/CityMeshes.h"
 #include "tools/city/CityTextures.h"
 #include "tools/city/GroundMeshes.h"
+#include "tools/city/Junctions.h"
 #include "tools/city/StreetMarkings.h"
+#include "tools/city/TrafficLights.h"
+#include "tools/city/TrafficNetwork.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -29,6 +38,10 @@ using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 constexpr const char* kTemplate = "templates/world/City.json";
+constexpr const char* kTrafficTemplate = "templates/world/Traffic.json";
+constexpr const char* kVehicleMap = "roads/VehicleMap.json";
+constexpr const char* kPedestrianMap = "roads/PedestrianMap.json";
+constexpr uint32_t kDefaultSeed = 19;
 constexpr const char* kMeshes = "meshes/city";
 constexpr const char* kTextures = "textures/city";
 constexpr const char* kMaterials = "materials/city";
@@ -57,6 +70,8 @@ public:
             fs::remove_all(assets_ / folder);
             fs::create_directories(assets_ / folder);
         }
+        fs::create_directories(assets_ / "roads");
+        fs::create_directories(assets_ / "templates/world");
     }
 
     std::string Mesh(const std::string& name, const Engine::Mesh& mesh) {
@@ -143,12 +158,30 @@ const char* TreeKindName(City::TreeKind kind) {
     return "";
 }
 
+// The layer names of the project, which the templates written here name their objects' layers by.
+void LoadLayers(const fs::path& assets) {
+    std::ifstream in(assets / "project.json");
+    const Json project = Json::parse(in, nullptr, false);
+    if (project.is_object() && project.contains("layers"))
+        for (const auto& [index, name] : project["layers"].items())
+            Engine::Layers::SetName(std::stoi(index), name.get<std::string>());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const fs::path assets = argc > 1 ? fs::path(argv[1]) : fs::path(VANTAGE_ASSETS_DIR);
+    fs::path assets = VANTAGE_ASSETS_DIR;
+    uint32_t seed = kDefaultSeed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seed" && i + 1 < argc)
+            seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+        else
+            assets = arg;
+    }
     Writer out(assets);
-    const City::CityPlan plan = City::MakePlan();
+    LoadLayers(assets);
+    const City::CityPlan plan = City::MakePlan(seed);
     Json children = Json::array();
 
     // Pictures and the materials that show them.
@@ -177,7 +210,12 @@ int main(int argc, char** argv) {
     } grounds[] = {{"Ground West", {-35, -0.5f, 80}, {130, 1, 360}},
                    {"Ground East", {80, -0.5f, 80}, {40, 1, 360}},
                    {"Ground South", {45, -0.5f, -70}, {30, 1, 60}},
-                   {"Ground North", {45, -0.5f, 125}, {30, 1, 270}}};
+                   {"Ground North", {45, -0.5f, 125}, {30, 1, 270}},
+                   // The districts and roads round the first one.
+                   {"Ground Far West", {-139, -0.5f, 82}, {78, 1, 392}},
+                   {"Ground Far East", {139, -0.5f, 82}, {78, 1, 392}},
+                   {"Ground Far South", {0, -0.5f, -107}, {200, 1, 14}},
+                   {"Ground Far North", {0, -0.5f, 269}, {200, 1, 18}}};
     for (const auto& g : grounds)
         children.push_back(
             Solid(g.name, "Ground", g.position, g.scale,
@@ -275,8 +313,70 @@ int main(int argc, char** argv) {
                    Renderer(out.Mesh(road.name + " Markings", *City::PaintRoad(road, plan)), painted)));
     children.push_back({{"name", "Streets"}, {"static", true}, {"children", std::move(markings)}});
 
-    out.Text(kTemplate, Json{{"name", "City"}, {"children", std::move(children)}}.dump(1) + "\n");
+    // Where the hero is put back on his feet.
+    for (const City::NamedPoint& p : plan.points)
+        children.push_back(
+            {{"name", p.name}, {"position", Vec(p.position)}, {"rotation", Json::array({0, p.yaw, 0})}});
+
+    // The road and sidewalk graphs, authored as nodes in an editing scene and preprocessed into text.
+    Engine::RegisterEngineTypes();
+    Game::RegisterWorldTypes();
+    Engine::Clock clock;
+    Engine::Scene editing(clock, false);
+    const std::vector<City::Junction> junctions = City::FindJunctions(plan);
+    const City::TrafficNetwork network(plan, junctions, editing);
+    for (const std::string& problem : network.problems)
+        std::fprintf(stderr, "make_city: %s\n", problem.c_str());
+    int roadDepth = 0, walkDepth = 0;
+    out.Text(kVehicleMap, City::BuildRoadText(editing, network.roadNodes, roadDepth) + "\n");
+    out.Text(kPedestrianMap, City::BuildRoadText(editing, network.walkNodes, walkDepth) + "\n");
+    out.Text(kTrafficTemplate,
+             Json{{"name", "Traffic"},
+                  {"components", Json::array({{{"type", "TrafficManager"},
+                                               {"SerializedMapForVehicle", kVehicleMap},
+                                               {"SerializedMapForPedestrian", kPedestrianMap}}})}}
+                     .dump(1) +
+                 "\n");
+
+    // The light groups: the two templates, put on the crossings by the light-group tool and fitted.
+    City::LightAssets lights;
+    lights.poleMesh = out.Mesh("Traffic Light Pole", *City::BuildLightPole());
+    lights.lampMesh = out.Mesh("Traffic Light Lamp", *City::BuildLamp());
+    lights.poleMaterial = painted;
+    const Color lampColours[] = {{1.f, 0.12f, 0.08f}, {1.f, 0.72f, 0.1f}, {0.2f, 1.f, 0.35f}};
+    const char* lampNames[] = {"lamp_red", "lamp_yellow", "lamp_green"};
+    for (int c = 0; c < 3; ++c) {
+        Json lamp = Lit(lampColours[c]);
+        lamp["shader"] = "Unlit";
+        lights.lampMaterial[c] = out.Material(lampNames[c], lamp);
+    }
+    out.Text(std::string("templates/") + City::kLightsFour + ".json",
+             City::LightGroupTemplate("TrafficLights4", lights).dump(1) + "\n");
+    out.Text(std::string("templates/") + City::kLightsThree + ".json",
+             City::LightGroupTemplate("TrafficLights3", lights).dump(1) + "\n");
+    Engine::TemplateLibrary templates(clock, [&](const std::string& path) {
+        std::ifstream in(assets / path);
+        return Engine::Json::parse(in);
+    });
+    int groups = 0;
+    const Json placed = City::PlaceLights(editing, templates, network, groups);
+    out.Text(std::string("templates/") + City::kLightsAll + ".json", placed.dump(1) + "\n");
+    children.push_back({{"template", City::kLightsAll}, {"name", "Traffic Lights"}});
+
+    // The navigation mesh bakes over all of it when the scene starts.
+    Json navigation{{"type", "NavMeshBaker"},
+                    {"Settings", {{"cellSize", 0.3}, {"cellHeight", 0.2}, {"tileSize", 64}}},
+                    {"Layers", Json::array({"Ground", "SimpleStaticObject", "ComplexStaticObject"})}};
+    out.Text(kTemplate, Json{{"name", "City"},
+                             {"components", Json::array({std::move(navigation)})},
+                             {"children", std::move(children)}}
+                                .dump(1) +
+                            "\n");
     if (out.failed()) return 1;
-    std::printf("make_city: wrote %d files under %s\n", out.files(), assets.string().c_str());
-    return 0;
+    std::printf(
+        "make_city: wrote %d files under %s: %zu junctions, %d light groups, %zu road and %zu walk nodes "
+        "(texts %d and %d points deep)\n",
+        out.files(), assets.string().c_str(), junctions.size(), groups, network.roadNodes.size(),
+        network.walkNodes.size(), roadDepth, walkDepth);
+    return network.problems.empty() ? 0 : 1;
 }

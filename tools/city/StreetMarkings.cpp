@@ -1,5 +1,7 @@
 #include "tools/city/StreetMarkings.h"
 
+#include "tools/city/Junctions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,7 +11,8 @@ namespace City {
 namespace {
 
 const Color kPaint(0.93f, 0.93f, 0.9f);
-constexpr float kLine = 0.15f, kDash = 3.f, kDashPeriod = 9.f, kZebraDepth = 3.f, kStopLine = 0.3f;
+constexpr float kLine = 0.15f, kDash = 3.f, kDashPeriod = 9.f, kZebraDepth = kZebraTo - kZebraFrom,
+                kStopLine = kStopLineDepth;
 
 struct Span {
     float a, b;
@@ -85,29 +88,42 @@ void Zebra(const RoadFrame& f, float sa, float sb) {
 // A crossing and the stop line before it where a road leaves a junction at `edge`, `outwards` along +s or -s.
 void CrossingAt(const RoadFrame& f, float edge, bool outwards, std::vector<Span>& gaps) {
     const float dir = outwards ? 1.f : -1.f;
-    Zebra(f, edge + dir * 1.f, edge + dir * (1.f + kZebraDepth));
+    Zebra(f, edge + dir * kZebraFrom, edge + dir * kZebraTo);
     // Drivers heading into the junction stop short of the crossing.
     const Span lane = f.RightLane(!outwards);
-    const float stop = edge + dir * (1.3f + kZebraDepth);
+    const float stop = edge + dir * kStopAfterZebra;
     f.Paint(stop, stop + dir * kStopLine, lane.a + 0.2f, lane.b - 0.2f);
     const float far = edge + dir * (1.8f + kZebraDepth);
     gaps.push_back({std::min(edge, far), std::max(edge, far)});
 }
 
-void PaintAvenueLanes(const RoadFrame& f, const CityPlan& plan) {
-    // Northbound on the east carriageway, southbound on the west; the promenade is the inner side.
+void PaintAvenueLanes(const RoadFrame& f, const Road& road, const CityPlan& plan) {
+    // A lane each way, the promenade on the inner side; the streets' mouths open on the outer side.
     const bool east = f.t0 >= 0;
-    const float dir = east ? 1.f : -1.f;
     const float inner = east ? f.t0 : f.t1, outer = east ? f.t1 : f.t0;
     std::vector<Span> crossings, mouths;
-    for (float z : plan.crossStreets) {
-        const float zebra0 = z + dir * 6.f, zebra1 = z + dir * (6.f + kZebraDepth);
-        Zebra(f, zebra0, zebra1);
-        const float stop = z + dir * 5.2f;
-        f.Paint(stop, stop + dir * kStopLine, f.t0 + 0.3f, f.t1 - 0.3f);
-        crossings.push_back(
-            {std::min(z + dir * 5.f, zebra1 + dir * 0.5f), std::max(z + dir * 5.f, zebra1 + dir * 0.5f)});
-        mouths.push_back({z - 5.f, z + 5.f});
+    for (const Junction& j : FindJunctions(plan)) {
+        if (j.alongZ != &road) continue;
+        const bool across = j.alongX->area.x0 < f.t0 && j.alongX->area.x1 > f.t1;
+        if (across)
+            crossings.push_back({j.box.z0, j.box.z1}); // a road it runs into at its end
+        else
+            mouths.push_back({j.box.z0, j.box.z1});
+        for (Direction d : {kNorth, kSouth}) {
+            const Arm& arm = j.arms[d];
+            if (!arm.exists) continue;
+            const float dir = d == kNorth ? 1.f : -1.f;
+            const float edge = j.node.z + dir * arm.edge;
+            if (arm.zebra) {
+                Zebra(f, edge + dir * kZebraFrom, edge + dir * kZebraTo);
+                const float far = edge + dir * (kZebraTo + 0.5f);
+                crossings.push_back({std::min(edge, far), std::max(edge, far)});
+            }
+            // Drivers coming in along this arm stop here, on their own half.
+            const Span lane = f.RightLane(dir < 0);
+            const float stop = j.node.z + dir * arm.stop;
+            f.Paint(stop, stop + dir * kStopLineDepth, lane.a + 0.2f, lane.b - 0.2f);
+        }
     }
     const float side = east ? 1.f : -1.f;
     Line(f, inner + side * 0.35f, crossings);
@@ -141,7 +157,16 @@ void PaintStreet(const RoadFrame& f, const Road& road, const CityPlan& plan) {
             if (b.Contains(x, z)) CrossingAt(f, atStart ? f.s0 : f.s1, atStart, gaps);
         }
     }
-    Dashes(f, (f.t0 + f.t1) * 0.5f, gaps);
+    const float mid = (f.t0 + f.t1) * 0.5f;
+    if (road.kind != RoadKind::Boulevard) {
+        Dashes(f, mid, gaps);
+        return;
+    }
+    // A double line either side of the median, and the lanes of each way parted by dashes.
+    for (float side : {-1.f, 1.f}) {
+        Line(f, mid + side * (road.spacer - 0.15f), gaps);
+        Dashes(f, mid + side * (road.spacer + kLaneWidth), gaps);
+    }
 }
 
 } // namespace
@@ -150,7 +175,7 @@ std::shared_ptr<Mesh> PaintRoad(const Road& road, const CityPlan& plan) {
     auto mesh = std::make_shared<Mesh>();
     RoadFrame frame(road, *mesh);
     if (road.kind == RoadKind::AvenueLanes)
-        PaintAvenueLanes(frame, plan);
+        PaintAvenueLanes(frame, road, plan);
     else
         PaintStreet(frame, road, plan);
     return mesh;

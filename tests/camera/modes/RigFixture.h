@@ -51,6 +51,8 @@ protected:
         config = modeObj->AddComponent<ThirdPersonConfigBIG>();
         mode = modeObj->AddComponent<ThirdPersonCameraModeBIG>();
 
+        AddModes();
+
         Engine::SceneObject* managerObj = w.Create("CameraManager", root);
         managerObj->SetActive(false);
         camera = managerObj->AddComponent<Engine::Camera>();
@@ -62,6 +64,9 @@ protected:
         collision = CameraCollision::Instance();
         w.Step(1);
     }
+
+    // More modes under the rig, made before the manager registers them.
+    virtual void AddModes() {}
 
     // A static box whose face nearest the origin lies `face` away along -z (behind the hero).
     Engine::BoxCollider* WallBehind(float face, const std::string& tag = "", bool trigger = false) {

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "camera/utils/CameraDebugDrawing.h"
+#include "engine/render/DebugDraw.h"
 #include "tests/camera/modes/RigFixture.h"
 
 namespace Game::Testing {
@@ -150,6 +152,33 @@ TEST_F(ThirdPersonTest, DeadZoneHoldsTheFollowedPointUntilTheHeroLeavesTheEllips
         EXPECT_NEAR(Engine::Math::Distance(moved, c.followed), 0.f, 1e-3f)
             << c.hero.x << "," << c.hero.z << " -> " << moved.x << "," << moved.z;
     }
+}
+
+TEST_F(ThirdPersonTest, WithDebugDrawingOnTheModeDrawsItsCameraLinesFromWhereTheCameraEndedUp) {
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(w.scene());
+    w.Step(1);
+    EXPECT_TRUE(debug.lastFrame().empty()) << "nothing while debug drawing is off";
+    // The mode switched the rig's service on when it started.
+    ASSERT_NE(CameraDebugDrawing::Current(), nullptr);
+    EXPECT_TRUE(CameraDebugDrawing::Current()->Enabled);
+    EXPECT_NE(w.scene().Find("GameCamera/DebugDrawing"), nullptr);
+
+    debug.SetGuiOpen(true);
+    w.Step(1);
+    ASSERT_EQ(debug.lastFrame().size(), 3u);
+    const Engine::DebugShape& toTarget = debug.lastFrame()[0];
+    EXPECT_EQ(toTarget.kind, Engine::DebugShapeKind::Line);
+    EXPECT_EQ(toTarget.color, Engine::Color::Red());
+    EXPECT_NEAR(Engine::Math::Distance(toTarget.a, camera->transform().position()), 0.f, 1e-5f);
+    EXPECT_NEAR(Engine::Math::Distance(toTarget.b, mode->cameraTarget), 0.f, 1e-5f);
+    EXPECT_EQ(debug.lastFrame()[1].color, Engine::Color::Green());
+    EXPECT_NEAR(Engine::Math::Distance(debug.lastFrame()[1].b, camera->transform().up()), 0.f, 1e-5f);
+    EXPECT_EQ(debug.lastFrame()[2].color, Engine::Color::Yellow());
+    EXPECT_NEAR(Engine::Math::Distance(debug.lastFrame()[2].b, camera->transform().right()), 0.f, 1e-5f);
+
+    CameraDebugDrawing::Current()->Enabled = false;
+    w.Step(1);
+    EXPECT_TRUE(debug.lastFrame().empty());
 }
 
 TEST_F(ThirdPersonTest, WallBehindPullsTheCameraInAtTheClipSpeedAndLetsItOutAtTheReturnSpeed) {

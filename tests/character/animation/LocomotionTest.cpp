@@ -5,6 +5,7 @@
 
 #include "camera/CameraManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "tests/character/animation/HeroRig.h"
 
 namespace {
@@ -98,6 +99,38 @@ TEST(Jump, NothingUnderALowCeilingOrWhileCrouchingOrAiming) {
     EXPECT_TRUE(r.anim->CanJump());
 }
 
+TEST(Jump, WithDebugLogTheCeilingRayIsDrawnRedUnderACeilingAndGreenWithout) {
+    HeroRig r;
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(r.w.scene());
+    debug.alwaysOn = true;
+    Engine::SceneObject* ceiling = r.w.Create("Ceiling");
+    ceiling->transform().SetPosition(Vector3(0, 2.25f, 0));
+    ceiling->AddComponent<Engine::BoxCollider>()->size = Vector3(2, 0.5f, 2);
+    r.Settle();
+    r.anim->HaveCeilingAboveHead();
+    EXPECT_TRUE(debug.shapes().empty()) << "only with DebugLog";
+
+    r.anim->DebugLog = true;
+    for (bool under : {true, false}) {
+        ceiling->transform().SetPosition(Vector3(0, under ? 2.25f : 3.5f, 0));
+        r.Settle();
+        r.w.Step(1);
+        r.anim->lastAirTime = r.Now() - 1.f;
+        Input in = r.Idle();
+        in.jump = true;
+        r.anim->Move(in);
+        ASSERT_EQ(debug.shapes().size(), 1u) << "under " << under;
+        const Engine::DebugShape& ray = debug.shapes().front();
+        EXPECT_EQ(ray.kind, Engine::DebugShapeKind::Ray);
+        EXPECT_EQ(ray.color, under ? Engine::Color::Red() : Engine::Color::Green());
+        EXPECT_NEAR(ray.b.y, Game::AnimationController::kCeilingProbeLength, 1e-5f);
+        const Engine::Bounds capsule = r.anim->capsule->bounds();
+        EXPECT_NEAR(ray.a.y, capsule.max().y - Game::AnimationController::kCeilingProbeDrop, 1e-4f);
+        r.w.Step(1);
+        EXPECT_EQ(debug.CountInLastFrame(Engine::DebugShapeKind::Ray), 1) << "recorded for the frame";
+    }
+}
+
 TEST(Air, FallTurnsJumpIntoMoveAndCapsTheSpeed) {
     struct Case {
         float vy;
@@ -162,7 +195,8 @@ TEST(Gliding, ARigWithoutAFlightCameraKeepsItsViewAndTheGlideGoesOn) {
     EXPECT_EQ(r.w.log.Count(Engine::LogLevel::Exception), 0);
     for (const Engine::LogEntry& e : r.w.log.Entries())
         EXPECT_NE(e.level, Engine::LogLevel::Error) << e.message;
-    EXPECT_TRUE(r.w.log.Contains("Camera Manager not contains moode for 'Fly' mode type.", Engine::LogLevel::Warning));
+    EXPECT_TRUE(r.w.log.Contains("Camera Manager not contains moode for 'Fly' mode type.",
+                                 Engine::LogLevel::Warning));
 }
 
 TEST(Gliding, LandingEndsIt) {

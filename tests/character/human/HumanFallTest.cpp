@@ -53,8 +53,8 @@ TEST(HumanFallTest, HardCollisionsHurtAndKnockDown) {
         // The ragdoll may get up: the wake-up object sits under its hips with the body's state.
         auto* wake = r.Ragdoll()->GetComponentInChildren<Game::RagdollWakeUper>(true);
         ASSERT_NE(wake, nullptr);
-        EXPECT_EQ(wake->OriginalBody.get(), &r.body->gameObject());
-        EXPECT_FLOAT_EQ(wake->CurrentHealth, r.body->Health.Current);
+        EXPECT_EQ(wake->mainObject.get(), &r.body->gameObject());
+        EXPECT_EQ(wake->OriginHitEntity(), r.body);
         EXPECT_EQ(wake->gameObject().transform().parent()->gameObject().name(), "Hips");
     }
 }

@@ -85,7 +85,7 @@ TEST(HumanRagdollTest, ADrowningFallFloatsTheRagdollAtTheSurface) {
     r.body->ReplaceOnRagdoll(false, true);
     auto* floating = r.Ragdoll()->GetComponent<Game::RagdollDrowning>();
     ASSERT_NE(floating, nullptr);
-    EXPECT_FLOAT_EQ(floating->WaterHeight, 3.f);
+    EXPECT_FLOAT_EQ(floating->waterHight, 3.f);
     r.body->ClearCurrentRagdoll();
     r.w.StepPhysics(1);
     EXPECT_EQ(r.w.scene().FindObjectOfType<Game::RagdollDrowning>(true), nullptr);
@@ -158,6 +158,34 @@ TEST(HumanRagdollTest, TheHipsAreFoundByTheSkeletonsHipsRoleWhateverTheirName) {
     Engine::SceneObject* bare = r.w.Create("Bare");
     r.w.Create("Spine", bare);
     EXPECT_EQ(Game::Human::FindHipsBone(*bare), nullptr);
+}
+
+// A ragdoll rig names its bones its own way ("hips" under "metarig"); the pose still reaches them.
+TEST(HumanRagdollTest, ARagdollNamedItsOwnWayTakesTheModelsPoseByBoneRole) {
+    HumanRig r;
+    r.model->transform().Find("Hips")->SetLocalEulerAngles(Vector3(0, 40, 0));
+    r.model->transform().Find("Hips/Spine")->SetLocalEulerAngles(Vector3(20, 0, 0));
+    Engine::SceneObject* ragdoll = r.w.Create("OwnRig");
+    ragdoll->SetActive(false);
+    ragdoll->AddComponent<Engine::Animator>()->avatarBones = {{"Hips", "hips"}, {"Spine", "spine"}};
+    Engine::SceneObject* rig = r.w.Create("metarig", ragdoll);
+    rig->transform().SetLocalPosition(Vector3(0, 0.02f, 0));
+    Engine::SceneObject* hips = r.w.Create("hips", rig);
+    hips->AddComponent<Engine::Rigidbody>();
+    Engine::SceneObject* spine = r.w.Create("spine", hips);
+    ragdoll->SetActive(true);
+
+    r.body->CopyTransformRecurse(r.model->transform(), *ragdoll);
+    for (auto [node, bone] : {std::pair{hips, "Hips"}, std::pair{spine, "Hips/Spine"}}) {
+        SCOPED_TRACE(bone);
+        const Engine::Transform* source = r.model->transform().Find(bone);
+        EXPECT_NEAR(Engine::Math::Distance(node->transform().position(), source->position()), 0.f, 1e-4f);
+        EXPECT_NEAR(Engine::Math::Angle(node->transform().rotation(), source->rotation()), 0.f, 0.05f);
+        EXPECT_EQ(node->layer(), r.body->LayerNumber);
+    }
+    // The rig's own node has no counterpart in the model: it keeps its place on the root.
+    EXPECT_EQ(rig->transform().localPosition(), Vector3(0, 0.02f, 0));
+    EXPECT_EQ(rig->layer(), r.body->LayerNumber);
 }
 
 } // namespace

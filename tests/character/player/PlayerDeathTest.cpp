@@ -1,5 +1,6 @@
 // The hero's death goes to the death manager (or the vehicle sequences when seated), never through the
 // entity's own death notices; resurrection puts everything back.
+#include "character/body/RagdollStatus.h"
 #include "core/Settings.h"
 #include "tests/character/player/HeroFixture.h"
 #include "ui/localization/LocalizationManager.h"
@@ -132,11 +133,6 @@ TEST_F(PlayerDeathTest, AKnockDownKeepsFlightOnlyWhenTheControllerSaysSo) {
 
 namespace PlayerTest {
 
-// Stands in for the body library's ragdoll status, which the hero knows by its type name.
-class LyingStatus : public Game::HitEntity {
-    VANTAGE_COMPONENT("RagdollStatus")
-};
-
 TEST_F(PlayerDeathTest, HealingReachesTheSeatAndTheLyingRagdollsStatusNotItsBones) {
     rig.hero->Health.Setup(50.f, 200.f);
     auto* seat = rig.w.Create("Seat")->AddComponent<Game::HitEntity>();
@@ -150,7 +146,7 @@ TEST_F(PlayerDeathTest, HealingReachesTheSeatAndTheLyingRagdollsStatusNotItsBone
     // The bone's damage receiver comes first in the ragdoll; the status sits under the hips.
     auto* bone = hips->gameObject().AddComponent<Game::HitEntity>();
     bone->Health.Setup(10.f, 100.f);
-    auto* status = rig.w.Create("WakeUper", &hips->gameObject())->AddComponent<LyingStatus>();
+    auto* status = rig.w.Create("WakeUper", &hips->gameObject())->AddComponent<Game::RagdollStatus>();
     status->Health.Setup(10.f, 100.f);
 
     rig.hero->AddHealth(20.f);
@@ -161,6 +157,69 @@ TEST_F(PlayerDeathTest, HealingReachesTheSeatAndTheLyingRagdollsStatusNotItsBone
 
     rig.hero->AddHealth(500.f);
     EXPECT_FLOAT_EQ(rig.hero->Health.Current, 200.f) << "capped at the maximum";
+}
+
+} // namespace PlayerTest
+
+namespace PlayerTest {
+
+Game::RagdollWakeUper* WakeUperOf(const Game::Player& hero) {
+    Engine::SceneObject* ragdoll = hero.CurrentRagdoll();
+    return ragdoll ? ragdoll->GetComponentInChildren<Game::RagdollWakeUper>(true) : nullptr;
+}
+
+TEST_F(PlayerDeathTest, TheCameraLooksAtTheLyingHerosHipsInTheRagdollOrTheDeadView) {
+    struct Case {
+        const char* name;
+        bool canWakeUp;
+        bool deadView;
+    };
+    for (const Case c : {Case{"may get up", true, false}, Case{"for good", false, true}}) {
+        SCOPED_TRACE(c.name);
+        HeroRig r;
+        r.hero->ReplaceOnRagdoll(c.canWakeUp, false);
+        ASSERT_NE(r.hero->CurrentRagdoll(), nullptr);
+        EXPECT_EQ(r.cameras->CameraTarget.get(), &r.hero->GetRagdollHips()->gameObject());
+        if (c.deadView) {
+            EXPECT_EQ(r.cameras->GetCurrentCameraMode(), r.deadMode);
+        } else {
+            EXPECT_EQ(r.cameras->GetCurrentCameraMode(), r.walkMode);
+            EXPECT_EQ(r.LastConfig(), "Ragdoll");
+        }
+    }
+}
+
+TEST_F(PlayerDeathTest, DyingWhileLyingEndsTheRagdollsEpisodeAndShowsTheDeadCamera) {
+    rig.hero->ReplaceOnRagdoll(true, false);
+    Game::RagdollWakeUper* wakeUper = WakeUperOf(*rig.hero);
+    ASSERT_NE(wakeUper, nullptr);
+    Engine::SceneObject* ragdoll = rig.hero->CurrentRagdoll();
+    Kill();
+    EXPECT_EQ(wakeUper->mainObject.get(), nullptr) << "the episode ended dead";
+    EXPECT_EQ(WakeUperOf(*rig.hero), nullptr) << "its wake-up object went back to the pool";
+    EXPECT_EQ(rig.hero->CurrentRagdoll(), ragdoll) << "he lies where he fell";
+    EXPECT_FALSE(rig.hero->gameObject().activeSelf());
+    EXPECT_EQ(rig.deaths->started, 1);
+    EXPECT_EQ(rig.cameras->GetCurrentCameraMode(), rig.deadMode);
+    EXPECT_EQ(rig.cameras->CameraTarget.get(), &rig.hero->GetRagdollHips()->gameObject());
+}
+
+TEST_F(PlayerDeathTest, ResettingTheRagdollStandsALivingHeroUpAtOnceWhereItsHipsAre) {
+    rig.hero->ReplaceOnRagdoll(true, false);
+    Engine::Transform* hips = rig.hero->GetRagdollHips();
+    ASSERT_NE(hips, nullptr);
+    hips->SetPosition(Vector3(3, 0.2f, 4));
+    rig.hero->ResetRagdoll();
+    EXPECT_EQ(rig.hero->CurrentRagdoll(), nullptr);
+    EXPECT_TRUE(rig.hero->gameObject().activeSelf());
+    EXPECT_FALSE(rig.hero->Dead);
+    EXPECT_NEAR(Engine::Math::Distance(rig.hero->transform().position(), Vector3(3, 0.2f, 4)), 0.f, 1e-4f);
+    EXPECT_EQ(rig.cameras->CameraTarget.get(), &rig.hero->gameObject());
+    EXPECT_EQ(rig.cameras->GetCurrentCameraMode(), rig.walkMode);
+    EXPECT_EQ(rig.LastConfig(), "Default");
+    // Nothing to end a second time.
+    rig.hero->ResetRagdoll();
+    EXPECT_TRUE(rig.hero->gameObject().activeSelf());
 }
 
 } // namespace PlayerTest

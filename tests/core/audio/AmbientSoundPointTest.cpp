@@ -2,6 +2,7 @@
 #include "AudioFixture.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/scene/Layers.h"
 
 using AudioTest::AudioWorld;
@@ -270,4 +271,40 @@ TEST_F(AmbientSoundPointTest, AFadeStepStopsAtTheFirstSoundAtItsLimit) {
     park->AmbientPoints[0].CurrentVolume = 0.5f;
     EXPECT_TRUE(park->Mute(false));
     EXPECT_GT(park->AmbientPoints[1].CurrentVolume, 0.5f);
+}
+
+TEST_F(AmbientSoundPointTest, ZoneOutlinesShowForTheSelectedZoneOrForAllWhileDebugDrawingIsOn) {
+    AmbientSoundPoint* park = MakeZone("Park", Zone::Sphere, {0, 0, 0}, {{0.2f, 1.f}});
+    AmbientSoundPoint* hall = MakeZone("Hall", Zone::Box, {20, 0, 0}, {{0.f, 1.f}});
+    hall->BoxRect = {4, 3, 6};
+    hall->transform().SetEulerAngles({0, 90, 0});
+    hall->transform().SetLocalScale({2, 1, 1});
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(w.scene());
+    debug.SetGuiOpen(true);
+    w.Step(1);
+    EXPECT_TRUE(debug.lastFrame().empty()) << "none selected";
+
+    debug.selection = &hall->gameObject();
+    w.Step(1);
+    ASSERT_EQ(debug.lastFrame().size(), 1u);
+    const Engine::DebugShape& box = debug.lastFrame()[0];
+    EXPECT_EQ(box.kind, Engine::DebugShapeKind::WireBox);
+    EXPECT_EQ(box.a, Engine::Vector3(20, 0, 0));
+    EXPECT_EQ(box.b, Engine::Vector3(8, 3, 6)) << "the zone's box in its own axes";
+    EXPECT_EQ(box.color, hall->GizmosColor);
+
+    AmbientSoundPoint::AllGizmos = true;
+    w.Step(1);
+    AmbientSoundPoint::AllGizmos = false;
+    EXPECT_EQ(debug.CountInLastFrame(Engine::DebugShapeKind::WireBox), 1);
+    ASSERT_EQ(debug.CountInLastFrame(Engine::DebugShapeKind::WireSphere), 1);
+    for (const Engine::DebugShape& s : debug.lastFrame()) {
+        if (s.kind == Engine::DebugShapeKind::WireSphere) {
+            EXPECT_FLOAT_EQ(s.radius, park->SwitchingDistance);
+        }
+    }
+
+    debug.SetGuiOpen(false);
+    w.Step(1);
+    EXPECT_TRUE(debug.lastFrame().empty());
 }

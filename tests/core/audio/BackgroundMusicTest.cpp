@@ -4,7 +4,7 @@
 
 #include "AudioFixture.h"
 #include "core/audio/BackgroundMusic.h"
-#include "core/quality/GraphicsQuality.h"
+#include "engine/render/QualitySettings.h"
 #include "core/quality/QualityManager.h"
 
 using AudioTest::AudioWorld;
@@ -43,8 +43,8 @@ protected:
     std::shared_ptr<Engine::AudioClip> trackB = Clip("trackB", 0.1f);
     std::shared_ptr<Engine::AudioClip> questLoop = Clip("questLoop", 0.1f);
 
-    BackgroundMusicTest() { Game::GraphicsQuality::Reset(); }
-    ~BackgroundMusicTest() override { Game::GraphicsQuality::Reset(); }
+    BackgroundMusicTest() { Engine::QualitySettings::Reset(); }
+    ~BackgroundMusicTest() override { Engine::QualitySettings::Reset(); }
 
     void Load(const char* scene) { ASSERT_TRUE(w.runtime().scenes().LoadSceneNow(scene)); }
     static void PerformanceDetected(bool detected) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,24 +51,214 @@ TEST(Profile, ADefaultReadIsStoredAndSurvivesARestartWithItsKind) {
     EXPECT_TRUE(BaseProfile::ListOfChanges().empty());
 }
 
-TEST(Profile, CorruptStoredValuesAreReportedAndFallBackToDefaults) {
+TEST(Profile, CorruptStoredValuesAreReportedAndFallBackToDefaultsWithoutBeingOverwritten) {
     ProfileWorld p;
-    BaseProfile::StoreValue(int32_t{1}, "BadJson");
-    BaseProfile::StoreValue(int32_t{2}, "BadTag");
-    BaseProfile::StoreValue(int32_t{3}, "Missing");
-    BaseProfile::StoreValue(int32_t{4}, "Good");
+    for (const char* key : {"BadJson", "BadTag", "Missing", "Number", "Bare", "Good"})
+        BaseProfile::StoreValue(int32_t{4}, key);
     BaseProfile::MainThreadSerialize();
-    Game::Settings().SetString("v1_3_BadJson", "{\"$content\":");
-    Game::Settings().SetString("v1_3_BadTag", R"({"$content":1,"$type":"Game.NoSuchType"})");
+    const std::map<std::string, std::string> bad = {
+        {"BadJson", "{\"$content\":"},
+        {"BadTag", R"({"$content":1,"$type":"Game.NoSuchType"})"},
+        {"Bare", "[1,2]"},
+    };
+    for (const auto& [key, text] : bad)
+        Game::Settings().SetString("v1_3_" + key, text);
+    Game::Settings().SetInt("v1_3_Number", 12);
     Game::Settings().DeleteKey("v1_3_Missing");
     Game::Settings().Save();
 
     p.Restart();
-    for (const char* key : {"BadJson", "BadTag", "Missing"}) {
-        EXPECT_TRUE(p.w.log.Contains(kLoadError + "v1_3_" + key, Engine::LogLevel::Error)) << key;
-        EXPECT_EQ(BaseProfile::ResolveValue<int32_t>(key, 9), 9) << key;
+    // Each names its key and why; an unknown type may yet become known, so it is only a warning.
+    struct Expected {
+        const char* key;
+        Engine::LogLevel level;
+        const char* why;
+    };
+    for (const Expected& e : std::vector<Expected>{
+             {"BadJson", Engine::LogLevel::Error, "parse error"},
+             {"Bare", Engine::LogLevel::Error, "an array without a \"$type\""},
+             {"Number", Engine::LogLevel::Error, "stored as a number"},
+             {"Missing", Engine::LogLevel::Error, ""},
+             {"BadTag", Engine::LogLevel::Warning, "names the unknown type \"Game.NoSuchType\""}}) {
+        SCOPED_TRACE(e.key);
+        bool found = false;
+        for (const Engine::LogEntry& line : p.w.log.Entries())
+            found |= line.level == e.level &&
+                     line.message.find("v1_3_" + std::string(e.key)) != std::string::npos &&
+                     line.message.find(e.why) != std::string::npos;
+        EXPECT_TRUE(found);
+        EXPECT_EQ(BaseProfile::ResolveValue<int32_t>(e.key, 9), 9);
     }
+    EXPECT_TRUE(p.w.log.Contains(kLoadError + "v1_3_Missing", Engine::LogLevel::Error));
     EXPECT_EQ(BaseProfile::GetValue<int32_t>("Good"), 4);
+    EXPECT_THROW(BaseProfile::GetValue<int32_t>("BadJson"), BaseProfile::NullValueStoredExeption);
+
+    // The default went where nothing was stored; what could not be read stays as it was.
+    BaseProfile::MainThreadSerialize();
+    p.Restart();
+    EXPECT_EQ(BaseProfile::GetValue<int32_t>("Missing"), 9);
+    for (const auto& [key, text] : bad)
+        EXPECT_EQ(p.Stored(key), text) << key;
+    EXPECT_EQ(Game::Settings().GetInt("v1_3_Number"), 12);
+    // Until the game stores the key itself.
+    BaseProfile::StoreValue(int32_t{5}, "BadJson");
+    BaseProfile::MainThreadSerialize();
+    p.Restart();
+    EXPECT_EQ(BaseProfile::GetValue<int32_t>("BadJson"), 5);
+}
+
+// Types no code had touched when the profile loaded: found by their tags only once something
+// registers them.
+struct LateRecord {
+    static constexpr const char* kSerialTag = "Game.Test.LateRecord";
+    int A = 0;
+    template <class S> static void SerialFields(S& s) { s.Field("A", &LateRecord::A); }
+};
+struct LateByValue {
+    static constexpr const char* kSerialTag = "Game.Test.LateByValue";
+    std::string B;
+    template <class S> static void SerialFields(S& s) { s.Field("B", &LateByValue::B); }
+};
+
+TEST(Profile, AValueOfATypeNotYetKnownIsKeptAsStoredLoggedOnceAndReadOnceKnown) {
+    ProfileWorld p;
+    const std::map<std::string, std::string> stored = {
+        {"Late", R"({"A":5,"$type":"Game.Test.LateRecord"})"},
+        {"LateValue", R"({"B":"kept","$type":"Game.Test.LateByValue"})"},
+        {"Never", R"({"C":1,"$type":"Game.Test.NeverDefined"})"},
+    };
+    for (const auto& [key, text] : stored)
+        BaseProfile::StoreValue(int32_t{0}, key);
+    BaseProfile::MainThreadSerialize();
+    for (const auto& [key, text] : stored)
+        Game::Settings().SetString("v1_3_" + key, text);
+    Game::Settings().Save();
+
+    p.Restart();
+    EXPECT_EQ(p.w.log.Count(Engine::LogLevel::Warning), 3);
+    EXPECT_EQ(p.w.log.Count(Engine::LogLevel::Error), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(BaseProfile::ResolveValue<int32_t>("Never", 7), 7);
+    BaseProfile::MainThreadSerialize();
+    EXPECT_EQ(p.w.log.Count(Engine::LogLevel::Warning), 3) << "logged once, at the load";
+    for (const auto& [key, text] : stored)
+        EXPECT_EQ(p.Stored(key), text) << key;
+
+    // The first read as its type makes the type known, and the stored value is what it gives.
+    auto fallback = std::make_shared<LateRecord>();
+    fallback->A = 1;
+    const auto late = BaseProfile::ResolveValue("Late", fallback);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->A, 5);
+    EXPECT_EQ(BaseProfile::GetValue<std::shared_ptr<LateRecord>>("Late"), late) << "held as one object";
+    EXPECT_EQ(BaseProfile::GetValue<LateByValue>("LateValue").B, "kept");
+    BaseProfile::MainThreadSerialize();
+    p.w.log.Clear();
+    p.Restart();
+    EXPECT_EQ(p.w.log.Count(Engine::LogLevel::Warning), 1) << "only the type that never comes";
+    EXPECT_EQ(BaseProfile::GetValue<LateRecord>("Late").A, 5);
+    EXPECT_EQ(p.Stored("Never"), stored.at("Never"));
+}
+
+// The directory lists the keys the profile loads; the rows are what holds the values. Every kind of
+// damage to the directory is repaired from the rows, and no value is reset to its default.
+TEST(Profile, ADamagedKeyDirectoryIsRebuiltFromTheStoredValues) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::SettingsStore&)> damage;
+        const char* clause;
+    };
+    const std::vector<Case> cases = {
+        {"length missing", [](auto& s) { s.DeleteKey("v1_3_SomeKeyLength"); }, "its length is missing"},
+        {"length huge", [](auto& s) { s.SetInt("v1_3_SomeKeyLength", INT32_MAX); },
+         "2147483643 of its 2147483647 entries are missing"},
+        {"length negative", [](auto& s) { s.SetInt("v1_3_SomeKeyLength", -3); }, "its length is -3"},
+        {"length text", [](auto& s) { s.SetString("v1_3_SomeKeyLength", "4"); }, "its length is not an int"},
+        {"length short", [](auto& s) { s.SetInt("v1_3_SomeKeyLength", 1); },
+         "3 entries lie beyond its length"},
+        {"entry missing", [](auto& s) { s.DeleteKey("v1_3_SomeKey1"); }, "1 of its 4 entries are missing"},
+        {"entry not text", [](auto& s) { s.SetInt("v1_3_SomeKey3", 5); }, "1 entry is not a text"},
+        {"entries gone",
+         [](auto& s) {
+             for (int i = 0; i < 4; ++i)
+                 s.DeleteKey("v1_3_SomeKey" + std::to_string(i));
+         },
+         "4 of its 4 entries are missing"},
+        {"whole directory gone",
+         [](auto& s) {
+             s.DeleteKey("v1_3_SomeKeyLength");
+             for (int i = 0; i < 4; ++i)
+                 s.DeleteKey("v1_3_SomeKey" + std::to_string(i));
+         },
+         "4 stored values are not listed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileWorld p;
+        BaseProfile::StoreValue(int32_t{120}, "QualityLevel");
+        BaseProfile::StoreValue(std::string("zh"), "Language");
+        BaseProfile::StoreArray(std::vector<int32_t>{3}, "Relations");
+        BaseProfile::MainThreadSerialize();
+        c.damage(Game::Settings());
+        Game::Settings().Save();
+
+        const auto started = std::chrono::steady_clock::now();
+        p.Restart();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_TRUE(p.w.log.Contains("BaseProfile: the key directory was damaged", Engine::LogLevel::Error));
+        EXPECT_TRUE(p.w.log.Contains(c.clause)) << "expected: " << c.clause;
+        EXPECT_EQ(BaseProfile::ResolveValue<int32_t>("QualityLevel", 9), 120);
+        EXPECT_EQ(BaseProfile::ResolveValue<std::string>("Language", "en"), "zh");
+        EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("Relations"), std::vector<int32_t>{3});
+        BaseProfile::StoreValue(true, "Added");
+        BaseProfile::MainThreadSerialize();
+
+        p.w.log.Clear();
+        p.Restart();
+        EXPECT_FALSE(p.w.log.Contains("damaged")) << "the rebuilt directory is sound";
+        EXPECT_EQ(p.DirectoryLength(), 5);
+        EXPECT_FALSE(Game::Settings().HasKey("v1_3_SomeKey5"));
+        EXPECT_EQ(BaseProfile::GetValue<int32_t>("QualityLevel"), 120);
+        EXPECT_TRUE(BaseProfile::GetValue<bool>("Added"));
+    }
+}
+
+TEST(Profile, KeysNamingTheDirectorysOwnEntriesAreNotStored) {
+    ProfileWorld p;
+    BaseProfile::StoreValue(int32_t{1}, "Kept");
+    BaseProfile::StoreValue(int32_t{7}, "SomeKey0");
+    EXPECT_TRUE(
+        p.w.log.Contains("the key SomeKey0 names an entry of the key directory", Engine::LogLevel::Error));
+    // An array under that name would put its length on the directory's.
+    EXPECT_FALSE(BaseProfile::ResolveArray<int32_t>("SomeKey"));
+    BaseProfile::StoreArray(std::vector<int32_t>{4, 5}, "SomeKey");
+    for (const char* fine : {"SomeKey", "SomeKeys", "SomeKey01", "SomeKey-1", "Other0"})
+        BaseProfile::StoreValue(int32_t{2}, fine);
+    BaseProfile::MainThreadSerialize();
+    EXPECT_EQ(p.DirectoryLength(), 6);
+    EXPECT_EQ(p.DirectoryEntry(0), "Kept");
+    p.w.log.Clear();
+    p.Restart();
+    EXPECT_FALSE(p.w.log.Contains("damaged"));
+    EXPECT_EQ(BaseProfile::GetValue<int32_t>("Kept"), 1);
+    EXPECT_EQ(BaseProfile::GetValue<int32_t>("SomeKey01"), 2);
+    EXPECT_FALSE(BaseProfile::IsCached("SomeKey0"));
+}
+
+TEST(Profile, ASoundDirectoryKeepsItsOrderAndRepeatsAndListsNothingUnstored) {
+    ProfileWorld p;
+    for (const char* key : {"b", "a", "c"})
+        BaseProfile::StoreValue(int32_t{1}, key);
+    BaseProfile::MainThreadSerialize();
+    BaseProfile::ClearValue("a");
+    BaseProfile::StoreValue(int32_t{2}, "a");
+    BaseProfile::MainThreadSerialize();
+    Game::Settings().SetString("lang", "en"); // outside the profile: not a value it lost
+    Game::Settings().Save();
+    p.Restart();
+    EXPECT_FALSE(p.w.log.Contains("damaged"));
+    EXPECT_EQ(BaseProfile::ListOfKeys(), (std::vector<std::string>{"b", "a", "c", "a"}));
+    EXPECT_FALSE(BaseProfile::IsCached("lang"));
 }
 
 TEST(Profile, ReadsConvertBetweenScalarKindsAndRefuseOtherComposites) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +77,9 @@ protected:
         TypeOf<Unrelated>();
         TypeOf<std::map<int32_t, int32_t>>();
         TypeOf<std::map<std::string, int32_t>>();
+        TypeOf<std::vector<Value>>();
+        TypeOf<std::vector<std::shared_ptr<Task>>>();
+        TypeOf<std::vector<std::shared_ptr<Point>>>();
     }
     static std::string Text(const Value& v) { return ZarvoSerializier::JSONSerialize(v); }
     static Value Read(const std::string& text) { return ZarvoSerializier::JSONDeserialize(text); }
@@ -111,6 +115,32 @@ TEST_F(Serializer, ScalarsAreEnvelopedWithTheirKindAndReadBackAsThatKind) {
     }
     EXPECT_EQ(Read(R"({"$content":"Blue","$type":"Game.Colour"})").To<Colour>(), Colour::Blue);
     EXPECT_EQ(Read(Text(Value::From(FLT_MAX))).To<float>(), FLT_MAX);
+}
+
+// Reading one scalar kind as another: what the kind asked for cannot hold is an error for the
+// caller, never a wrapped or undefined number.
+TEST_F(Serializer, ScalarsConvertToTheKindReadOnlyWhereItCanHoldThem) {
+    EXPECT_EQ(Value::From(3.9).To<int32_t>(), 3);
+    EXPECT_EQ(Value::From(-3.9f).To<int64_t>(), -3);
+    EXPECT_EQ(Value::From(int64_t{-2147483648}).To<int32_t>(), INT32_MIN);
+    EXPECT_EQ(Value::From(-9223372036854775808.0).To<int64_t>(), INT64_MIN);
+    EXPECT_EQ(Value::From(std::string("-12")).To<int32_t>(), -12);
+    EXPECT_FLOAT_EQ(Value::From(1e38).To<float>(), 1e38f);
+    EXPECT_EQ(Value::From(static_cast<double>(FLT_MAX)).To<float>(), FLT_MAX);
+    EXPECT_TRUE(Value::From(0.5).To<bool>());
+    const std::vector<std::pair<const char*, std::function<void()>>> beyond = {
+        {"a double far beyond an int", [] { (void)Value::From(5.5e49).To<int32_t>(); }},
+        {"a long beyond an int", [] { (void)Value::From(int64_t{2147483648}).To<int32_t>(); }},
+        {"2^63 as a long", [] { (void)Value::From(9223372036854775808.0).To<int64_t>(); }},
+        {"a double beyond a float", [] { (void)Value::From(-1e39).To<float>(); }},
+        {"text beyond an int", [] { (void)Value::From(std::string("3000000000")).To<int32_t>(); }},
+        {"an enumeration beyond an int",
+         [] {
+             (void)Value::Of(EnumValue{nullptr, int64_t{1} << 40}).To<int32_t>();
+         }},
+    };
+    for (const auto& [what, read] : beyond)
+        EXPECT_THROW(read(), ValueTypeError) << what;
 }
 
 TEST_F(Serializer, ControlCharactersUseStandardEscapesAndTheOlderFormsStillRead) {
@@ -152,6 +182,12 @@ TEST_F(Serializer, DictionariesAreObjectsForTextKeysAndPairListsOtherwise) {
     auto m = Read(R"({"$content":[{"Key":3,"Value":50}],"$type":"map<int,int>"})")
                  .To<std::map<int32_t, int32_t>>();
     EXPECT_EQ(m, (std::map<int32_t, int32_t>{{3, 50}}));
+    // Keys that start with "$" are the dictionary's own, but for the two members the encoding adds.
+    const std::map<std::string, int32_t> dollars{{"$5 pack", 1}, {"$", 2}, {"$types", 3}};
+    EXPECT_EQ((Read(Text(Value::From(dollars))).To<std::map<std::string, int32_t>>()), dollars);
+    for (const char* reserved : {"$type", "$id", "$ref", "$content"})
+        EXPECT_THROW(Text(Value::From(std::map<std::string, int32_t>{{reserved, 1}})), EncodeError)
+            << reserved;
 }
 
 TEST_F(Serializer, SharedObjectsAndCyclesWriteOnceWithIdsAndReadBackShared) {
@@ -171,6 +207,183 @@ TEST_F(Serializer, SharedObjectsAndCyclesWriteOnceWithIdsAndReadBackShared) {
     EXPECT_EQ(points[1]->Links[0], points[0]);
     a->Links.clear(); // break the cycle for the leak checker
     points[0]->Links.clear();
+}
+
+TEST_F(Serializer, ARootReferencedFromInsideItselfReadsBackAsItself) {
+    auto root = std::make_shared<Point>();
+    root->X = 3;
+    auto child = std::make_shared<Point>();
+    child->Links = {root};
+    root->Links = {root, child};
+    const std::string text = Text(Value::From(root));
+    EXPECT_EQ(text, R"({"$id":"1","X":3.0,"Links":[{"$ref":"1"},{"X":0.0,"Links":[{"$ref":"1"}]}],)"
+                    R"("$type":"Game.Road.Point"})");
+    for (const auto& back : {Read(text).To<std::shared_ptr<Point>>(),
+                             ZarvoSerializier::JSONDeserialize<std::shared_ptr<Point>>(text)}) {
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->Links.size(), 2u);
+        EXPECT_EQ(back->Links[0], back);
+        EXPECT_EQ(back->Links[1]->Links[0], back);
+        EXPECT_EQ(back->X, 3.f);
+        back->Links.clear(); // break the cycle for the leak checker
+    }
+    // The same object twice in an untyped list is one object too.
+    root->Links.clear();
+    const std::string twice = Text(Value::From(std::vector<Value>{Value::From(child), Value::From(child)}));
+    const auto list = Read(twice).To<std::vector<Value>>();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].To<std::shared_ptr<Point>>(), list[1].To<std::shared_ptr<Point>>());
+}
+
+// Text nested far deeper than any value the game writes: refused with a reason, never a stack overflow.
+TEST_F(Serializer, NestingIsBoundedWhenReadingAndWriting) {
+    const auto nestedLists = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += R"({"$content":[)";
+        text += R"({"$content":1,"$type":"int"})";
+        for (int i = 0; i < levels; ++i)
+            text += R"(],"$type":"list<any>"})";
+        return text;
+    };
+    const auto nestedPoints = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += R"({"X":1.0,"Links":[)";
+        for (int i = 0; i < levels; ++i)
+            text += "]}";
+        return R"({"$content":[)" + text + R"(],"$type":"list<Game.Road.Point>"})";
+    };
+    for (const std::string& deep : {nestedLists(20000), nestedPoints(20000), nestedLists(kMaxNesting)}) {
+        EXPECT_TRUE(Read(deep).empty());
+        EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(deep), NestingTooDeep);
+    }
+    // Within the bound: a list level and a value level per nesting.
+    const std::string fits = nestedLists(kMaxNesting / 2 - 1);
+    Value v = ZarvoSerializier::JSONDeserializeStrict(fits);
+    EXPECT_FALSE(v.empty());
+    EXPECT_TRUE(Text(v) == fits);
+
+    // A chain of points: each link a pointer, a record and a list; what could not be read back is
+    // not written either.
+    const auto chain = [](int length) {
+        std::vector<std::shared_ptr<Point>> points(static_cast<size_t>(length));
+        for (auto& point : points)
+            point = std::make_shared<Point>();
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            points[i]->Links = {points[i + 1]};
+        return points;
+    };
+    EXPECT_THROW(Text(Value::From(chain(kMaxNesting)[0])), EncodeError);
+
+    // Siblings each naming the one before: the text stays shallow, the chain of objects does not, and
+    // freeing or copying it would recurse as deep. Each link is a pointer, a record and a list.
+    const auto siblings = [](int count) {
+        std::vector<std::shared_ptr<Point>> points(static_cast<size_t>(count));
+        for (size_t i = 0; i < points.size(); ++i) {
+            points[i] = std::make_shared<Point>();
+            if (i) points[i]->Links = {points[i - 1]};
+        }
+        return points;
+    };
+    const int tooMany = kMaxNesting / 3 + 1, few = kMaxNesting / 3 - 2;
+    EXPECT_THROW(Text(Value::From(siblings(tooMany))), EncodeError);
+    std::string referring = R"({"$content":[{"$id":"0","X":0.0,"Links":[]})";
+    for (int i = 1; i < tooMany; ++i)
+        referring += R"(,{"$id":")" + std::to_string(i) + R"(","X":0.0,"Links":[{"$ref":")" +
+                     std::to_string(i - 1) + R"("}]})";
+    referring += R"(],"$type":"list<Game.Road.Point>"})";
+    EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(referring), NestingTooDeep);
+    const std::string fewText = Text(Value::From(siblings(few)));
+    const auto fewBack =
+        ZarvoSerializier::JSONDeserializeStrict(fewText).To<std::vector<std::shared_ptr<Point>>>();
+    ASSERT_EQ(fewBack.size(), static_cast<size_t>(few));
+    EXPECT_EQ(fewBack.back()->Links.at(0), fewBack[fewBack.size() - 2]);
+    const auto points = chain(kMaxNesting / 3 - 1);
+    const std::string text = Text(Value::From(points[0]));
+    const auto back = ZarvoSerializier::JSONDeserializeStrict(text).To<std::shared_ptr<Point>>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(Text(Value::From(back)) == text);
+}
+
+// Stored values must never silently read as empty: the strict read says why one does not read.
+TEST_F(Serializer, StrictReadsNameWhyJsonMakesNoValueWhereLenientReadsGiveEmpty) {
+    // Lenient reads give an empty value, or an empty element inside a list (marked "inside").
+    struct Case {
+        const char* text;
+        const char* why;
+        bool unknownType = false;
+        bool inside = false;
+    };
+    const std::vector<Case> cases = {
+        {R"({"$type":"Game.Nothing"})", "the unknown type \"Game.Nothing\"", true},
+        {R"({"$content":[{"$type":"Game.Gone"}],"$type":"list<Game.Qwest.Task>"})", "the unknown type", true,
+         true},
+        {R"({"Count":1,"$type":"Game.Unrelated"})", ""}, // fits: members it lacks are ignored
+        {R"({"$content":[{"Y":1,"$type":"Game.Unrelated"}],"$type":"list<Game.Qwest.Task>"})",
+         "a Game.Unrelated where a Game.Qwest.Task belongs", false, true},
+        {R"({"$content":[{"$ref":"4"}],"$type":"list<Game.Road.Point>"})", "a \"$ref\" to no Game.Road.Point",
+         false, true},
+        {R"({"$ref":"1"})", "a \"$ref\" to nothing read before"},
+        // Failing after a "$ref" closed a cycle: what was read is let go (the leak checker sees).
+        {R"({"$id":"1","X":1.0,"Links":[{"$ref":"1"},5],"$type":"Game.Road.Point"})",
+         "Links: expected an object for Game.Road.Point"},
+        {R"({"$id":"1","X":1.0,"Links":[{"$ref":"1"},{"$id":"1","Links":[]},5],"$type":"Game.Road.Point"})",
+         "Links: the \"$id\" 1 given twice"},
+        {"[1,2]", "an array without a \"$type\""},
+        {R"({"a":1})", "an object without a \"$type\""},
+        {R"({"Weapon":"twelve","$type":"Game.Shop.Loadout"})", "Weapon: expected an integer"},
+        {R"({"Items":["a",3],"$type":"Game.Shop.Loadout"})", "Items: expected a string"},
+        {R"({"Paint":"Pink","$type":"Game.Shop.Loadout"})", "Paint: no value Pink in Game.Colour"},
+        {R"({"$content":"x","$type":"int"})", "expected an integer"},
+        // Infinities have no JSON form: read, they could never be written back.
+        {R"({"$content":1e39,"$type":"float"})", "a number beyond the range of a float"},
+        {R"({"$content":9223372036854775808.0,"$type":"long"})", "integer out of range"},
+        {R"({"$content":2147483648.0,"$type":"int"})", "integer out of range"},
+        {R"({"$content":3.4028236e38,"$type":"float"})", "a number beyond the range of a float"},
+        {R"({"$content":[{"$content":-1e39,"$type":"float"}],"$type":"list<any>"})",
+         "a number beyond the range of a float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!*c.why) {
+            EXPECT_NO_THROW(ZarvoSerializier::JSONDeserializeStrict(c.text));
+            continue;
+        }
+        const Value lenient = Read(c.text);
+        if (c.inside)
+            EXPECT_NE(Text(lenient).find(R"({"$content":[null])"), std::string::npos) << Text(lenient);
+        else
+            EXPECT_TRUE(lenient.empty());
+        try {
+            ZarvoSerializier::JSONDeserializeStrict(c.text);
+            ADD_FAILURE() << "read without error";
+        } catch (const UnknownType& e) {
+            EXPECT_TRUE(c.unknownType);
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        } catch (const DecodeMismatch& e) {
+            EXPECT_FALSE(c.unknownType);
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Read(R"({"$content":-9223372036854775808.0,"$type":"long"})").To<int64_t>(), INT64_MIN);
+    EXPECT_EQ(Read(R"({"$content":2147483647.0,"$type":"int"})").To<int32_t>(), INT32_MAX);
+    EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict("{"), ParseError);
+    EXPECT_THROW(ZarvoSerializier::JSONDeserializeStrict(R"({"$content":1e400,"$type":"double"})"),
+                 ParseError);
+}
+
+TEST_F(Serializer, AnUnreadValueReadsAsEmptyAndWritesBackItsStoredText) {
+    const std::string stored = R"({"Weird" : 1, "$type":"Game.Later"})";
+    const Value unread = Value::Unread(stored);
+    EXPECT_TRUE(unread.holdsNothing());
+    EXPECT_FALSE(unread.empty());
+    EXPECT_EQ(unread.To<std::shared_ptr<Loadout>>(), nullptr);
+    EXPECT_EQ(unread.To<std::optional<int32_t>>(), std::nullopt);
+    EXPECT_THROW(unread.To<int32_t>(), ValueTypeError);
+    EXPECT_EQ(Text(unread), stored);
+    EXPECT_EQ(Text(unread.DeepCopy()), stored);
+    EXPECT_THROW(Text(Value::Unread("")), EncodeError);
 }
 
 TEST_F(Serializer, TypeTagsConstructOnlyRegisteredTypesThatFitTheDeclaredKind) {

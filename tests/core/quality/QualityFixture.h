@@ -4,7 +4,7 @@
 #include "camera/CameraManager.h"
 #include "core/Settings.h"
 #include "core/profile/BaseProfile.h"
-#include "core/quality/GraphicsQuality.h"
+#include "engine/render/QualitySettings.h"
 #include "core/quality/QualityManager.h"
 #include "core/quality/QualityTypes.h"
 #include "core/quality/WaitingPanelController.h"
@@ -58,7 +58,7 @@ private:
     static void Reset() {
         Game::BaseProfile::ResetState();
         Game::ResetSettings();
-        Game::GraphicsQuality::Reset();
+        Engine::QualitySettings::Reset();
         Game::QualityManager::m_ShaderLod = 900;
         Game::QualityManager::updateQuality.Clear();
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Game::GraphicsQuality;
+using Engine::QualitySettings;
 using Game::QualityLvls;
 using Game::QualityManager;
 using QualityTest::QualityWorld;
@@ -31,18 +31,18 @@ TEST(QualityManager, LowWithAWaitingPanelStoresAtOnceAndSwitchesThePresetTwoFram
     EXPECT_EQ(q.traffic->MaxCountVehicles, 6);
     EXPECT_EQ(q.traffic->MaxCountPedestrians, 6);
     EXPECT_EQ(QualityManager::m_ShaderLod, 600);
-    EXPECT_EQ(GraphicsQuality::GlobalMaximumShaderLOD(), 600);
+    EXPECT_EQ(QualitySettings::GlobalMaximumShaderLOD(), 600);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(q.panel->activeSelf());
     // The switch itself waits until the panel has been drawn.
-    EXPECT_EQ(GraphicsQuality::QualityLevel(), 9);
+    EXPECT_EQ(QualitySettings::QualityLevel(), 9);
     EXPECT_TRUE(q.look().fog);
 
     q.w.Step(1);
-    EXPECT_EQ(GraphicsQuality::QualityLevel(), 9);
+    EXPECT_EQ(QualitySettings::QualityLevel(), 9);
     EXPECT_FLOAT_EQ(q.camera->farClipPlane, 1000.f);
     q.w.Step(1);
-    EXPECT_EQ(GraphicsQuality::QualityLevel(), 6);
+    EXPECT_EQ(QualitySettings::QualityLevel(), 6);
     EXPECT_FALSE(q.look().fog);
     EXPECT_FLOAT_EQ(q.camera->farClipPlane, 100.f);
 
@@ -67,7 +67,7 @@ TEST(QualityManager, NotSetNowChangesTheStoredValuesButLeavesPresetAndFogForTheN
     EXPECT_EQ(Stored("QualityLevel"), 7);
     EXPECT_EQ(Stored("FarClipPlane"), 250);
     EXPECT_EQ(QualityManager::m_ShaderLod, 700);
-    EXPECT_EQ(GraphicsQuality::QualityLevel(), 9);
+    EXPECT_EQ(QualitySettings::QualityLevel(), 9);
     EXPECT_FALSE(q.look().fog);
     EXPECT_FALSE(q.panel->activeSelf());
     EXPECT_FLOAT_EQ(q.camera->farClipPlane, 1000.f);
@@ -81,7 +81,7 @@ TEST(QualityManager, WithoutAWaitingPanelOnlyThePresetChangesAtOnce) {
 
     QualityManager::ChangeQuality(QualityLvls::Low, true);
 
-    EXPECT_EQ(GraphicsQuality::QualityLevel(), 6);
+    EXPECT_EQ(QualitySettings::QualityLevel(), 6);
     EXPECT_TRUE(q.look().fog);
     EXPECT_FLOAT_EQ(q.camera->farClipPlane, 1000.f);
 }
@@ -182,7 +182,7 @@ TEST(QualityManager, LowStoresSixAndSixWhichLaterLevelsKeep) {
 TEST(QualityManager, AFreshProfileAppliesUltraWithTheShortFarClipAtSceneStart) {
     QualityWorld q;
     q.AddTraffic();
-    GraphicsQuality::SetQualityLevel(2);
+    QualitySettings::SetQualityLevel(2);
     int raised = 0;
     auto sub = QualityManager::updateQuality.Subscribe([&] { ++raised; });
     q.w.Create("Quality")->AddComponent<QualityManager>();
@@ -190,7 +190,7 @@ TEST(QualityManager, AFreshProfileAppliesUltraWithTheShortFarClipAtSceneStart) {
     q.w.Step(1);
 
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(GraphicsQuality::QualityLevel(), 9);
+    EXPECT_EQ(QualitySettings::QualityLevel(), 9);
     EXPECT_EQ(Stored("QualityLevel"), 9);
     EXPECT_EQ(Stored("FarClipPlane"), 100);
     EXPECT_EQ(Stored("MaxCountVehicles"), 5);

@@ -59,7 +59,7 @@ TEST(QualityButton, ApplyNowSwitchesThePresetAndADestroyedButtonStopsListening) 
     ButtonSet high = MakeButton(q, QualityLvls::High, true);
     const size_t listeners = QualityManager::updateQuality.Count();
     high.button->SetQualityLvl();
-    EXPECT_EQ(Game::GraphicsQuality::QualityLevel(), 8);
+    EXPECT_EQ(Engine::QualitySettings::QualityLevel(), 8);
     q.w.scene().Destroy(&high.button->gameObject());
     q.w.Step(1);
     EXPECT_EQ(QualityManager::updateQuality.Count(), listeners - 1);
@@ -139,7 +139,7 @@ TEST(QualityTemplate, TheSharedQualityObjectLoadsAndItsPanelCoversTheSwitch) {
     EXPECT_TRUE(waiting->PanelWaiting->activeSelf());
     q.w.Step(12);
     EXPECT_FALSE(waiting->PanelWaiting->activeSelf());
-    EXPECT_EQ(Game::GraphicsQuality::QualityLevel(), 9);
+    EXPECT_EQ(Engine::QualitySettings::QualityLevel(), 9);
 }
 
 } // namespace

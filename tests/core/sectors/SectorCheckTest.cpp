@@ -2,6 +2,7 @@
 // fast viewer, the check interval, and leaving and re-entering the grid.
 #include <gtest/gtest.h>
 
+#include "engine/render/DebugDraw.h"
 #include "tests/core/sectors/SectorFixture.h"
 
 namespace SectorTest {
@@ -160,6 +161,53 @@ TEST_F(SectorFixture, DebugKeepsTheLastArraysAndLostCameraIsFoundAgain) {
     EXPECT_EQ(sectors->ViewerSector(), 46);
     EXPECT_EQ(sectors->DebugActiveSectors(), (Ints{37, 47, 57}));
     EXPECT_EQ(sectors->DebugDeactiveSectors(), (Ints{34, 44, 54}));
+}
+
+TEST_F(SectorFixture, WithIsDebugTheGridAndTheSectorsAreDrawnWhileDebugDrawingIsOn) {
+    camera = w.Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Engine::Camera>();
+    camera->transform().SetPosition(Center(45));
+    auto* o = w.Create("Sectors");
+    o->SetActive(false);
+    sectors = o->AddComponent<Game::SectorManager>();
+    sectors->IsDebug = true; // keeps the last changes from its creation on
+    o->SetActive(true);
+    w.StepPhysics(1);
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(w.scene());
+    w.Step(1);
+    EXPECT_TRUE(debug.lastFrame().empty());
+
+    debug.alwaysOn = true;
+    Teleport(Center(46));
+    w.StepPhysics(101);
+    const auto& on = sectors->DebugActiveSectors();
+    const auto& off = sectors->DebugDeactiveSectors();
+    const auto& active = sectors->ActiveSectors();
+    ASSERT_FALSE(on.empty());
+    ASSERT_FALSE(off.empty());
+    // Eleven lines each way, a box for each sector just switched on, just switched off, and active.
+    EXPECT_EQ(debug.CountInLastFrame(Engine::DebugShapeKind::Line), 22);
+    std::vector<Engine::DebugShape> boxes;
+    for (const Engine::DebugShape& s : debug.lastFrame())
+        if (s.kind == Engine::DebugShapeKind::WireBox) boxes.push_back(s);
+    ASSERT_EQ(boxes.size(), on.size() + off.size() + active.size());
+    const Engine::DebugShape& firstOn = boxes[0];
+    const Engine::DebugShape& firstOff = boxes[on.size()];
+    const Engine::DebugShape& firstActive = boxes[on.size() + off.size()];
+    EXPECT_EQ(firstOn.a, Center(on[0]));
+    EXPECT_EQ(firstOn.b, Engine::Vector3(95.f));
+    EXPECT_GT(firstOn.color.g, 0.9f);
+    EXPECT_LT(firstOn.color.a, 1.f);
+    EXPECT_EQ(firstOff.a, Center(off[0]));
+    EXPECT_GT(firstOff.color.r, 0.9f);
+    EXPECT_EQ(firstActive.a, Center(active[0]));
+    EXPECT_FLOAT_EQ(firstActive.b.y, 95.f * 0.05f);
+    EXPECT_FLOAT_EQ(firstActive.color.a, 0.4f);
+
+    sectors->IsDebug = false;
+    w.Step(1);
+    EXPECT_TRUE(debug.lastFrame().empty());
 }
 
 } // namespace

@@ -143,4 +143,44 @@ TEST(RendererSetuper, FindsEveryRendererAndSwitchesOffTheExtras) {
     EXPECT_TRUE(s->Renderers.empty());
 }
 
+TEST(RendererSetuper, CollectsTheLevelOfDetailGroupsAndLetsTheirMovingRenderersBeOccluded) {
+    ToolsWorld t;
+    auto renderer = [&](const char* name, bool isStatic) {
+        Engine::SceneObject* o = t.w.Create(name);
+        o->isStatic = isStatic;
+        return o->AddComponent<Engine::MeshRenderer>();
+    };
+    Engine::MeshRenderer* high = renderer("High", false);
+    Engine::MeshRenderer* low = renderer("Low", true);
+    Engine::MeshRenderer* lone = renderer("Lone", false);
+    Engine::MeshRenderer* farMesh = renderer("Far", false);
+    auto* group = t.w.Create("Group")->AddComponent<Engine::LODGroup>();
+    group->lods = {Engine::LOD{0.5f, {high, nullptr}}, Engine::LOD{0.1f, {low}}};
+    // An inactive group is found too, after the first in scene order.
+    Engine::SceneObject* far = t.w.Create("FarGroup");
+    auto* second = far->AddComponent<Engine::LODGroup>();
+    second->lods = {Engine::LOD{0.2f, {farMesh}}};
+    far->SetActive(false);
+    auto* s = t.w.Create("Setuper")->AddComponent<Game::RendererSetuper>();
+    s->DynamicOccludee = false;
+
+    s->FindResolver();
+    ASSERT_EQ(s->Lods.size(), 2u);
+    EXPECT_EQ(s->Lods[0].get(), group);
+    ASSERT_EQ(s->LodedRenderers.size(), 3u) << "the empty slot is left out";
+    EXPECT_EQ(s->LodedRenderers[0].get(), high);
+    EXPECT_EQ(s->LodedRenderers[1].get(), low);
+    EXPECT_EQ(s->LodedRenderers[2].get(), farMesh);
+
+    s->SetUpResolver();
+    EXPECT_FALSE(lone->allowOcclusionWhenDynamic) << "as DynamicOccludee says";
+    EXPECT_TRUE(high->allowOcclusionWhenDynamic) << "moving and in a group";
+    EXPECT_FALSE(low->allowOcclusionWhenDynamic) << "static: left as DynamicOccludee set it";
+    EXPECT_TRUE(farMesh->allowOcclusionWhenDynamic);
+
+    s->ClearResolver();
+    EXPECT_TRUE(s->Lods.empty());
+    EXPECT_TRUE(s->LodedRenderers.empty());
+}
+
 } // namespace

@@ -69,7 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "curves[0].rotation[1]"},
         BadCase{"event time", "/layers/0/states/0/clip/events", Json::array({{{"name", "X"}, {"time", 2}}}),
                 "events[0].time"},
-        BadCase{"no layers", "/layers", Json::array(), "layers"}));
+        BadCase{"no layers", "/layers", Json::array(), "layers"},
+        BadCase{"speed beyond float range", "/layers/0/states/1/speed", 1e39,
+                "layers[0].states[1].speed: number 1e+39 is beyond the range of a float"},
+        BadCase{"key time beyond float range", "/layers/0/states/0/clip/curves/0/rotation/1/0", -1e300,
+                "curves[0].rotation[1][0]: number -1e+300"},
+        BadCase{"event int beyond its range", "/layers/0/states/0/clip/events",
+                Json::array({{{"name", "X"}, {"time", 0.5}, {"int", 4294967296LL}}}), "events[0].int: number"},
+        BadCase{"nesting too deep", "/layers/0/states/0/clip/curves/0/path",
+                [] {
+                    Json deep = Json::array();
+                    Json* at = &deep;
+                    for (int i = 0; i < 3000; ++i) at = &at->emplace_back(Json::array());
+                    return deep;
+                }(),
+                "JSON nested deeper than 128 levels at layers[0].states[0].clip.curves[0].path..."}));
 
 TEST(ClipLoader, MissingAssetNamesThePath) {
     try {

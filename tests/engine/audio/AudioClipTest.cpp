@@ -53,5 +53,58 @@ TEST(AudioClip, ABadFileNamesIt) {
     }
 }
 
+// A PCM WAV in memory: format 1, the given shape, `frames` frames of 16-bit samples.
+std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, uint32_t frames) {
+    std::vector<uint8_t> out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(static_cast<uint8_t>(v));
+        out.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    const uint32_t bytes = frames * channels * 2;
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    u32(36 + bytes);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 2);
+    u16(static_cast<uint16_t>(channels * 2));
+    u16(16);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    u32(bytes);
+    for (uint32_t i = 0; i < frames * channels; ++i) u16(i % 2 ? 0x4000 : 0xC000);
+    return out;
+}
+
+TEST(AudioClip, WavBytesReadLikeAFileAndBadOnesAreAssetErrorsNamingIt) {
+    auto stereo = AudioClip::FromWav(Wav(2, 22050, 8), "audio/two.wav");
+    EXPECT_EQ(stereo->channels(), 2);
+    EXPECT_EQ(stereo->samples(), 8);
+    EXPECT_FLOAT_EQ(stereo->data()[0], -0.5f);
+    EXPECT_FLOAT_EQ(stereo->data()[1], 0.5f);
+
+    std::vector<uint8_t> truncated = Wav(1, 22050, 8);
+    truncated.resize(30);
+    // A data chunk claiming 2.6 GB in a file of a few bytes once had SDL allocate all of it.
+    std::vector<uint8_t> claims = Wav(1, 8000, 8);
+    claims[40] = 0x40, claims[41] = 0, claims[42] = 0, claims[43] = 0xa0;
+    const std::vector<uint8_t> claimsWithoutRiff(claims.begin() + 8, claims.end()); // SDL reads these too
+    // A rate the mixer cannot play was refused with another kind of error than every other bad file.
+    const std::vector<uint8_t> bad[] = {Wav(1, 100, 8), Wav(1, 400000, 8), Wav(1, 22050, 0), truncated, claims,
+                                        claimsWithoutRiff, {}};
+    for (const auto& bytes : bad) {
+        try {
+            AudioClip::FromWav(bytes, "audio/bad.wav");
+            ADD_FAILURE() << bytes.size() << " bytes loaded";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find("audio/bad.wav"), std::string::npos) << e.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine

@@ -150,6 +150,11 @@ TEST(BindingErrors, EachBadEntryIsNamedAndLeftOutAndTheRestKept) {
         {R"({"buttons": [{"name": "Aim", "sources": [{"gamepadAxis": "lefttrigger", "threshold": 0}]}]})",
          "\"threshold\" must be in (0, 1]"},
         {R"({"buttons": {"name": "Jump"}})", "\"buttons\" must be a list"},
+        // Numbers beyond their range were once an infinity or a wrapped value (button 2^32 read as 0).
+        {R"({"axes": [{"name": "X", "sources": [{"negative": "a", "positive": "d", "scale": 1e39}]}]})",
+         "axes[0] \"X\" sources[0]: \"scale\" must be a finite number"},
+        {R"({"buttons": [{"name": "Fire", "sources": [{"mouseButton": 4294967296}]}]})",
+         "buttons[0] \"Fire\" sources[0]: \"mouseButton\" must be 0 to 4"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -75,6 +75,10 @@ TEST(InputScript, BadEventsAreNamedWithTheirLineAndLeftOutTheRestKept) {
         {R"([{"t": 0, "touch": 0, "phase": "press", "at": [0, 0]}])", "event 0: \"phase\""},
         {R"([{"t": 0, "touch": -2, "phase": "down", "at": [0, 0]}])", "event 0: \"touch\""},
         {R"([{"t": 0, "touch": 1, "phase": "down"}])", "event 0: \"at\""},
+        // Numbers beyond their range were once an infinity or a wrapped value (button 2^32 read as 0).
+        {R"([{"t": 0, "axis": "V", "value": -1e39}, {"t": 1, "axis": "V", "value": 0}])", "event 0: \"value\""},
+        {R"([{"t": 0, "mouseButton": 4294967296, "down": true}, {"t": 1, "axis": "V", "value": 0}])",
+         "event 0: \"mouseButton\" must be 0 to 4"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 #include "engine/math/Math.h"
 
 using namespace Engine;
@@ -69,6 +72,23 @@ TEST(MathConventions, DegenerateInputsGiveSafeAnswers) {
 TEST(MathConventions, RoundingTakesHalvesToEven) {
     const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
     for (auto [v, expected] : cases) EXPECT_EQ(Math::RoundToInt(v), expected) << v;
+}
+
+// A non-finite or huge float cast straight to int is undefined (an infinite pose once indexed far out of
+// an array); the integer helpers saturate and read NaN as 0.
+TEST(MathConventions, IntegerHelpersSaturateBeyondIntRangeAndReadNaNAsZero) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    const std::tuple<float, int, int, int> cases[] = {
+        {inf, top, top, top},       {-inf, bottom, bottom, bottom}, {nan, 0, 0, 0},
+        {3e38f, top, top, top},     {-3e38f, bottom, bottom, bottom}, {2147483648.f, top, top, top},
+        {-2147483648.f, bottom, bottom, bottom}, {-2.5f, -2, -3, -2},
+    };
+    for (auto [v, round, floor, ceil] : cases) {
+        EXPECT_EQ(Math::RoundToInt(v), round) << v;
+        EXPECT_EQ(Math::FloorToInt(v), floor) << v;
+        EXPECT_EQ(Math::CeilToInt(v), ceil) << v;
+    }
 }
 
 TEST(MathConventions, SignedAngleFollowsTheAxis) {

@@ -90,6 +90,30 @@ TEST_F(ResourcesTest, LoadJsonErrorNamesTheFileAndPosition) {
     EXPECT_NE(missing.find("config/missing.json"), std::string::npos) << missing;
 }
 
+// A number too large to parse once escaped without a line; nesting past the bound names where it starts.
+TEST_F(ResourcesTest, LoadJsonRefusesHugeNumbersAndDeepNestingWithLineOrPath) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{\n  \"a\": [1,\n    1e400]\n}", "line 3,"},
+        {"{\"a\": -123456789012345678901234567890e9999}", "line 1"},
+        {"{\"objects\": [{\"children\": " + std::string(200, '[') + std::string(200, ']') + "}]}",
+         "JSON nested deeper than 128 levels at objects[0].children[0][0][0][0][0]...[0][0][0]"},
+        {std::string(100000, '['), "JSON nested deeper than 128 levels at [0][0][0]"},
+    };
+    for (const Case& c : cases) {
+        Write("scenes/bad.json", c.text);
+        const std::string message = ErrorOf([] { Resources::LoadJson("scenes/bad.json"); });
+        EXPECT_NE(message.find("scenes/bad.json"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    }
+    // At the bound itself a document still reads.
+    Write("scenes/deep.json", std::string(128, '[') + std::string(128, ']'));
+    EXPECT_TRUE(Resources::LoadJson("scenes/deep.json").is_array());
+}
+
 TEST_F(ResourcesTest, PathsEscapingTheAssetsFolderAreRefused) {
     Write("inside.txt", "x");
     for (const std::string path : {"../outside.txt", "texts/../../outside.txt", "/etc/passwd", ""}) {

@@ -150,6 +150,10 @@ TEST(SettingsStore, KindMismatchGivesTheDefault) {
     EXPECT_EQ(store->GetInt("s", -1), -1);
     EXPECT_EQ(store->GetFloat("s", -1.f), -1.f);
     EXPECT_TRUE(store->HasKey("s"));
+    EXPECT_EQ(store->KindOf("i"), SettingsStore::Kind::Int);
+    EXPECT_EQ(store->KindOf("f"), SettingsStore::Kind::Float);
+    EXPECT_EQ(store->KindOf("s"), SettingsStore::Kind::String);
+    EXPECT_EQ(store->KindOf("none"), std::nullopt);
 
     // Setting another kind replaces the entry, kind and all.
     store->SetString("i", "now text");
@@ -278,6 +282,17 @@ TEST(SettingsStore, GarbageFileIsMovedAsideAndReported) {
     ExpectMovedAside(folder.path(), garbage);
 }
 
+// SQLite itself would take a one-byte file for an empty database and write over it.
+TEST(SettingsStore, FilesTooShortForADatabaseAreMovedAsideNotOverwritten) {
+    for (const std::string& content : {std::string("x"), std::string(1, '\0'),
+                                       std::string("SQLite format 3\0", 16), std::string(99, 'x')}) {
+        SCOPED_TRACE(std::to_string(content.size()) + " bytes");
+        PersistTest::TempFolder folder;
+        WriteFile(folder.path() / "settings.db", content);
+        ExpectMovedAside(folder.path(), content);
+    }
+}
+
 TEST(SettingsStore, BadSchemaIsMovedAside) {
     PersistTest::TempFolder folder;
     const fs::path file = folder.path() / "settings.db";
@@ -302,22 +317,65 @@ TEST(SettingsStore, DamagedPagesAreMovedAside) {
     ExpectMovedAside(folder.path(), content);
 }
 
-TEST(SettingsStore, RowsOfUnknownKindAreSkippedWithAWarning) {
+TEST(SettingsStore, UnreadableRowsAreNamedWithTheirReasonAndLeftAsStored) {
     PersistTest::TempFolder folder;
+    const fs::path file = folder.path() / "settings.db";
     {
         auto store = SettingsStore::Open(folder.path());
         store->SetInt("good", 1);
         store->Save();
     }
-    RawExec(folder.path() / "settings.db", "INSERT INTO settings VALUES('bool', 'bool', 1), ('wrongtype', "
-                                           "'int', 'text'), ('big', 'int', 10000000000);");
+    RawExec(file, "INSERT INTO settings VALUES('bool', 'bool', 1), ('wrongtype', 'int', 'text'), "
+                  "('big', 'int', 10000000000), ('blob', 'string', x'00ff'), ('replaced', 'int', 'x');");
+    {
+        LogCapture capture;
+        auto store = SettingsStore::Open(folder.path());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(capture.Contains("ignored 5 entries"));
+        for (const char* named :
+             {"'big' (the int 10000000000 is beyond 32 bits)", "'bool' (unknown kind 'bool')",
+              "'wrongtype' (kind 'int' holds a text value)", "'blob' (kind 'string' holds a blob value)"})
+            EXPECT_TRUE(capture.Contains(named)) << named;
+        EXPECT_EQ(store->Keys(), (std::vector<std::string>{"good"}));
+        EXPECT_EQ(store->UnreadableKeys(),
+                  (std::vector<std::string>{"big", "blob", "bool", "replaced", "wrongtype"}));
+        EXPECT_EQ(store->UnreadableReason("bool"), "unknown kind 'bool'");
+        EXPECT_EQ(store->UnreadableReason("good"), "");
+        EXPECT_FALSE(store->HasKey("bool"));
+        // Only what the game itself sets or deletes changes in the file.
+        store->SetInt("good", 2);
+        store->SetString("replaced", "now readable");
+        store->DeleteKey("bool");
+        store->Save();
+        EXPECT_EQ(store->UnreadableKeys(), (std::vector<std::string>{"big", "blob", "wrongtype"}));
+    }
+    EXPECT_TRUE(FilesStartingWith(folder.path(), "settings.db.corrupt").empty());
+    auto store = SettingsStore::Open(folder.path());
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"good", "replaced"}));
+    EXPECT_EQ(store->GetString("replaced"), "now readable");
+    EXPECT_EQ(store->UnreadableKeys(), (std::vector<std::string>{"big", "blob", "wrongtype"}));
+    store->DeleteAll();
+    store->Save();
+    EXPECT_TRUE(store->UnreadableKeys().empty());
+}
+
+TEST(SettingsStore, AWarningNamesAFewUnreadableRowsAndCountsTheRest) {
+    PersistTest::TempFolder folder;
+    {
+        auto store = SettingsStore::Open(folder.path());
+        store->Save();
+    }
+    std::string sql = "INSERT INTO settings VALUES";
+    for (int i = 0; i < 25; ++i)
+        sql += std::string(i ? "," : "") + "('k" + (i < 10 ? "0" : "") + std::to_string(i) + "', 'odd', 1)";
+    RawExec(folder.path() / "settings.db", sql + ";");
     LogCapture capture;
     auto store = SettingsStore::Open(folder.path());
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
-    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(capture.Contains("ignored 3 entries"));
-    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"good"}));
-    EXPECT_TRUE(FilesStartingWith(folder.path(), "settings.db.corrupt").empty());
+    ASSERT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Contains("ignored 25 entries"));
+    EXPECT_TRUE(capture.Contains("'k09' (unknown kind 'odd'), and 15 more"));
+    EXPECT_FALSE(capture.Contains("'k10'"));
 }
 
 TEST(SettingsStore, SafeToUseFromOneOtherThread) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <set>
 
@@ -136,6 +137,37 @@ TEST(AabbTreeTest, AZeroLimitEndsTheWalk) {
         {-70, 0, 0}, {140, 0, 0}, {{-100, -100, -100}, {100, 100, 100}}, [] { return 0.f; },
         [&](uint32_t) { ++visits; });
     EXPECT_EQ(visits, 0);
+}
+
+// A pose beyond float range gives a box with infinite or NaN bounds; the tree is still built safely
+// and the ordinary boxes beside it are found as before.
+TEST(AabbTreeTest, BoxesBeyondFloatRangeLeaveTheOthersFindable) {
+    const float inf = Math::Infinity, nan = std::numeric_limits<float>::quiet_NaN(), big = 3e38f;
+    const Box odd[] = {
+        {{inf, inf, inf}, {inf, inf, inf}},
+        {{-inf, 0, 0}, {inf, 1, 1}},
+        {{nan, nan, nan}, {nan, nan, nan}},
+        {{-big, -big, -big}, {big, big, big}},
+        {{big, 0, 0}, {big, 1, 1}},
+    };
+    for (const Box& bad : odd) {
+        std::vector<Box> boxes;
+        for (int i = 0; i < 40; ++i) {
+            const float x = float(i) * 3.f;
+            boxes.push_back({{x, 0, 0}, {x + 1, 1, 1}});
+            if (i % 8 == 0) boxes.push_back(bad);
+        }
+        AabbTree tree;
+        tree.Build(boxes);
+        std::set<uint32_t> visited;
+        tree.Cast({-10, 0.5f, 0.5f}, {200, 0, 0}, {}, [] { return 1.f; }, [&](uint32_t i) { visited.insert(i); });
+        for (uint32_t i = 0; i < boxes.size(); ++i) {
+            const bool ordinary = boxes[i].max.x - boxes[i].min.x == 1.f;
+            if (ordinary) {
+                EXPECT_TRUE(visited.count(i)) << "box " << i;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/Joints.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsTestWorld.h"
@@ -66,6 +68,85 @@ TEST(JointTest, FixedJointHoldsAndBreaksPastItsBreakForce) {
     w.StepPhysics(25);
     EXPECT_LT(weight->transform().position().y, 3.5f);
     EXPECT_EQ(weight->GetComponent<FixedJoint>(), nullptr);
+}
+
+// A limb hanging from a fixed anchor by a character joint along the limb, pointing down.
+struct Limb {
+    Rigidbody* anchor;
+    Rigidbody* limb;
+    CharacterJoint* joint;
+    static constexpr Vector3 kDown{0, -1, 0};
+
+    Limb(PhysicsTestWorld& w, float low, float high, float swing1, float swing2) {
+        anchor = w.Ball({0, 5, 0}, 0.2f, "Anchor");
+        anchor->isKinematic = true;
+        SceneObject* o = w.Create("Limb");
+        o->transform().SetPosition({0, 4.5f, 0});
+        o->SetActive(false);
+        auto* capsule = o->AddComponent<CapsuleCollider>();
+        capsule->radius = 0.1f;
+        capsule->height = 0.8f;
+        capsule->center = {0, -0.4f, 0};
+        limb = o->AddComponent<Rigidbody>();
+        limb->useGravity = false;
+        limb->angularDrag = 5;
+        joint = o->AddComponent<CharacterJoint>();
+        joint->connectedBody = anchor;
+        joint->axis = kDown;
+        joint->lowTwistLimit = low;
+        joint->highTwistLimit = high;
+        joint->swing1Limit = swing1;
+        joint->swing2Limit = swing2;
+        Physics::IgnoreCollision(*capsule, *anchor->GetComponent<SphereCollider>());
+        o->SetActive(true);
+    }
+    // The limb's turn about its own axis, degrees, positive as Math::AngleAxis turns.
+    float Twist() const {
+        const Quaternion q = limb->transform().rotation();
+        return 2.f * std::atan2(Math::Dot(Vector3(q.x, q.y, q.z), kDown), q.w) * Math::Rad2Deg;
+    }
+    float Swing() const { return Math::Angle(kDown, limb->transform().TransformDirection(kDown)); }
+};
+
+TEST(JointTest, CharacterJointHoldsTwistAndEachSwingWithinItsOwnLimit) {
+    // The joint frame: X along the limb, Y and Z across it.
+    const Quaternion frame = Math::FromToRotation(Math::Right, Limb::kDown);
+    struct Case {
+        const char* name;
+        Vector3 torque;
+        float twist, swing; // where the limb ends up, degrees
+    };
+    const Case cases[] = {
+        {"twist up to the high limit", Limb::kDown * 2.f, 60.f, 0.f},
+        {"twist down to the low limit", Limb::kDown * -2.f, -10.f, 0.f},
+        {"swing about Y", frame * Vector3(0, 2, 0), 0.f, 15.f},
+        {"swing about Z", frame * Vector3(0, 0, 2), 0.f, 40.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsTestWorld w;
+        Limb l(w, -10, 60, 15, 40);
+        for (int i = 0; i < 150; ++i) {
+            l.limb->AddTorque(c.torque);
+            w.StepPhysics(1);
+        }
+        EXPECT_NEAR(l.Twist(), c.twist, 4.f);
+        EXPECT_NEAR(l.Swing(), c.swing, 4.f);
+        // The limb stays on its anchor.
+        EXPECT_NEAR(Math::Distance(l.limb->transform().position(), {0, 4.5f, 0}), 0.f, 0.05f);
+    }
+}
+
+TEST(JointTest, AJointPosedBeforeItFormsKeepsItsLimitsAboutTheRestPose) {
+    PhysicsTestWorld w;
+    Limb l(w, -5, 5, 5, 5);
+    w.StepPhysics(1);
+    // Switched off, turned far past its limits the way a pose copy turns a ragdoll bone, switched on.
+    l.limb->gameObject().SetActive(false);
+    l.limb->transform().SetRotation(Math::AngleAxis(70, Limb::kDown));
+    l.limb->gameObject().SetActive(true);
+    w.StepPhysics(120);
+    EXPECT_LT(std::fabs(l.Twist()), 10.f) << "the joint pulls the bone back into its range about the rest";
 }
 
 struct Car {

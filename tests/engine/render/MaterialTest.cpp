@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/persist/Resources.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,6 +51,33 @@ TEST(Material, NamedProperties) {
     m.SetTextureOffset("_BumpMap", {0, 0.5f});
     EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(0, 0.5f));
     EXPECT_TRUE(m.HasProperty("_BumpMap"));
+}
+
+TEST(Material, EmissionIsReadFromTheMaterialFileAndABadOneNamesTheField) {
+    const std::filesystem::path assets = MakeTempFolder("vantage-material-assets");
+    std::string previous;
+    if (const char* p = std::getenv("VANTAGE_ASSETS")) previous = p;
+    setenv("VANTAGE_ASSETS", assets.c_str(), 1);
+    auto write = [&](const char* name, const char* text) { std::ofstream(assets / name) << text; };
+    write("lamp.json", R"({"shader": "Lit", "emission": [1, 0.5, 0]})");
+    write("negative.json", R"({"emission": [-1, 0, 0]})");
+    write("word.json", R"({"emission": "bright"})");
+
+    EXPECT_EQ(Material::FromJson("lamp.json")->emission, Color(1, 0.5f, 0, 1));
+    for (const char* bad : {"negative.json", "word.json"}) {
+        try {
+            Material::FromJson(bad);
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(bad) + ": field 'emission'"), std::string::npos)
+                << e.what();
+        }
+    }
+    if (previous.empty())
+        unsetenv("VANTAGE_ASSETS");
+    else
+        setenv("VANTAGE_ASSETS", previous.c_str(), 1);
+    std::filesystem::remove_all(assets);
 }
 
 TEST(Mesh, PrimitivesAreClosedAroundTheOriginWithValidIndices) {

@@ -7,8 +7,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/Harness.h"
 
@@ -27,7 +30,12 @@ public:
     static void TearDownTestSuite() { display_.reset(); }
 
 protected:
-    void SetUp() override { ASSERT_NE(display_, nullptr) << "no headless GL context"; }
+    // The quality settings are process-wide: every test starts from and leaves the defaults.
+    void SetUp() override {
+        QualitySettings::Reset();
+        ASSERT_NE(display_, nullptr) << "no headless GL context";
+    }
+    void TearDown() override { QualitySettings::Reset(); }
 
     Camera* MakeCamera(Vector3 position = {0, 0, 0}, Color background = Color::Black()) {
         SceneObject* o = world.Create("Camera");
@@ -47,6 +55,29 @@ protected:
         r->sharedMaterial->color = color;
         return r;
     }
+    // A directional light travelling along `forward`.
+    Light* MakeSun(Vector3 forward, float intensity = 1.f, bool shadows = true) {
+        SceneObject* o = world.Create("Sun");
+        o->transform().SetForward(forward);
+        auto* l = o->AddComponent<Light>();
+        l->intensity = intensity;
+        l->shadows = shadows;
+        return l;
+    }
+    Light* MakeLight(LightType type, Vector3 position, float range, Color color = Color::White(),
+                     float intensity = 1.f) {
+        SceneObject* o = world.Create("Lamp");
+        o->transform().SetPosition(position);
+        auto* l = o->AddComponent<Light>();
+        l->type = type;
+        l->range = range;
+        l->color = color;
+        l->intensity = intensity;
+        return l;
+    }
+    // No light but what the test adds.
+    void Dark() { RenderSettings::Of(world.scene()).ambientLight = Color::Black(); }
+
     // Steps one frame (which renders) and reads it back.
     void Frame() {
         world.Step(1);

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "character/body/RagdollStatus.h"
 #include "character/interaction/PlayerInteractionsManager.h"
+#include "engine/physics/Joints.h"
 #include "tests/character/player/manager/PlayerRig.h"
 #include "vehicles/VehicleDriverSource.h"
 
 namespace PlayerManagerTest {
 namespace {
-
-// Stands in for the body library's ragdoll status: the manager knows it by its type name.
-class LyingStatus : public Game::HitEntity {
-    VANTAGE_COMPONENT("RagdollStatus")
-};
 
 class Seat : public Engine::Component, public Game::Vehicle::IVehicleDriverSource {
     VANTAGE_COMPONENT("TestSeat")
@@ -69,7 +66,7 @@ struct TargetRig : PlayerRig {
     void LieDown() {
         Engine::SceneObject* ragdoll = manager->PlayerRagdoll();
         ragdoll->SetActive(true);
-        w.Create("WakeUper", ragdoll)->AddComponent<LyingStatus>();
+        w.Create("WakeUper", ragdoll)->AddComponent<Game::RagdollStatus>();
         hero->LieAs(ragdoll);
     }
 };
@@ -98,6 +95,49 @@ TEST(PlayerManager, PlayerAsTargetIsTheRagdollStatusWhileTheHeroLies) {
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->type().name(), "RagdollStatus");
     EXPECT_EQ(&target->transform().parent()->gameObject(), t.manager->PlayerRagdoll());
+}
+
+} // namespace
+} // namespace PlayerManagerTest
+
+namespace PlayerManagerTest {
+namespace {
+
+// The hero's hidden ragdoll comes into being switched on, so its joints rest at the template's pose: a
+// fall that copies a bent pose onto the bones and switches it on again finds its limits about that rest.
+TEST(PlayerManager, TheHiddenRagdollsJointsKeepTheTemplatesRestPose) {
+    PlayerRig t;
+    Engine::SceneObject* jointed = t.w.templates().Add("test/JointedRagdoll", [](Engine::SceneObject& r) {
+        Engine::SceneObject* hips = r.scene().CreateObject("hips", &r);
+        hips->transform().SetLocalPosition(Engine::Vector3(0, 5, 0));
+        hips->AddComponent<Engine::SphereCollider>()->radius = 0.1f;
+        hips->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+        Engine::SceneObject* shin = r.scene().CreateObject("shin", hips);
+        shin->transform().SetLocalPosition(Engine::Vector3(0, -0.5f, 0));
+        auto* capsule = shin->AddComponent<Engine::CapsuleCollider>();
+        capsule->radius = 0.05f;
+        capsule->height = 0.4f;
+        capsule->center = Engine::Vector3(0, -0.2f, 0);
+        shin->AddComponent<Engine::Rigidbody>()->useGravity = false;
+        auto* knee = shin->AddComponent<Engine::CharacterJoint>();
+        knee->axis = Engine::Vector3(1, 0, 0);
+        knee->lowTwistLimit = -5.f;
+        knee->highTwistLimit = 5.f;
+        knee->swing1Limit = knee->swing2Limit = 5.f;
+    });
+    jointed->transform()
+        .Find("hips/shin")
+        ->gameObject()
+        .GetComponent<Engine::CharacterJoint>()
+        ->connectedBody = jointed->transform().Find("hips")->gameObject().GetComponent<Engine::Rigidbody>();
+    Engine::SceneObject* ragdoll = t.manager->MakeRagdollInstance(*jointed);
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_FALSE(ragdoll->activeSelf());
+    Engine::Transform* shin = ragdoll->transform().Find("hips/shin");
+    shin->SetLocalRotation(Engine::Math::Euler(60, 0, 0));
+    ragdoll->SetActive(true);
+    t.w.StepPhysics(120);
+    EXPECT_LT(Engine::Math::Angle(shin->localRotation(), Engine::Math::Identity()), 12.f);
 }
 
 } // namespace
