@@ -4,6 +4,8 @@
 #include <random>
 
 #include "character/body/Human.h"
+#include "character/body/RagdollMark.h"
+#include "character/body/RagdollStatus.h"
 #include "combat/ExplodableVehicle.h"
 #include "combat/VisualEffectsService.h"
 #include "core/audio/PointSoundManager.h"
@@ -21,18 +23,6 @@ namespace {
 
 // The pushes were tuned where a body never spins faster than this; the engine sets no such cap itself.
 constexpr float kMaxThrownSpin = 7.f;
-
-bool HasTypeNamed(const Engine::SceneObject& object, std::string_view typeName) {
-    for (const auto& c : object.components())
-        if (!c->destroying() && c->type().name() == typeName) return true;
-    return false;
-}
-
-Engine::Component* ComponentNamed(const Engine::SceneObject& object, std::string_view typeName) {
-    for (const auto& c : object.components())
-        if (!c->destroying() && c->type().name() == typeName) return c.get();
-    return nullptr;
-}
 
 float RandomLift() {
     static std::mt19937 random{std::random_device{}()};
@@ -114,7 +104,7 @@ ExplodableTypes Explosion::GetExplodableType(Engine::Collider& collider, Engine:
     if ((found = o.GetComponent<PseudoDynamicObject>())) return ExplodableTypes::PDO;
     if ((found = o.GetComponent<BodyPartDamageReciever>())) return ExplodableTypes::BodyPartDMGReceiver;
     if ((found = o.GetComponent<Game::HitEntity>())) return ExplodableTypes::HitEntity;
-    if ((found = ComponentNamed(o, kRagdollMarkTypeName))) return ExplodableTypes::Ragdoll;
+    if ((found = o.GetComponent<Game::RagdollMark>())) return ExplodableTypes::Ragdoll;
     return ExplodableTypes::None;
 }
 
@@ -149,7 +139,7 @@ void Explosion::ExplodeHitEntity(Game::HitEntity& entity) {
         if (!npc->Dead && npc->Ragdollable) npc->ReplaceOnRagdoll(true, knock, false);
         return;
     }
-    if (HasTypeNamed(entity.gameObject(), kRagdollStatusTypeName)) {
+    if (dynamic_cast<Game::RagdollStatus*>(&entity)) {
         PushRigidbody(entity.GetComponent<Engine::Rigidbody>(), ForceMultipliers.ragdoll);
         return;
     }

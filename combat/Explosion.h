@@ -47,9 +47,6 @@ class Explosion : public Engine::Component {
 public:
     static constexpr float MinMassToBeExploded = 4.5f;
     static constexpr size_t kExplodedCapacity = 100;
-    // Types of the body library known here by name.
-    static constexpr const char* kRagdollMarkTypeName = "RagdollMark";
-    static constexpr const char* kRagdollStatusTypeName = "RagdollStatus";
 
     std::uint32_t AffectedLayerMask = 0xFFFFFFFFu;
     std::uint32_t ExplosionBlockerLayerMask = 0u;
