@@ -12,8 +12,8 @@ void BallisticProjectile::Init(Game::HitEntity* projectileOwner) {
     Init(projectileOwner, 0.f, KeepTemplateValue, DamageType::Explosion, 0.f);
 }
 
-void BallisticProjectile::Init(Game::HitEntity* projectileOwner, float explosionMaxDamage, float projectileDamage,
-                               DamageType damageType, float damageReduction) {
+void BallisticProjectile::Init(Game::HitEntity* projectileOwner, float explosionMaxDamage,
+                               float projectileDamage, DamageType damageType, float damageReduction) {
     gameObject().SetActive(true);
     if (!RigidBody) RigidBody = GetComponent<Engine::Rigidbody>();
     detonated = false;
@@ -30,7 +30,8 @@ void BallisticProjectile::Init(Game::HitEntity* projectileOwner, float explosion
         finalExplosionDamage *= Vehicle::PlayerStatMultiplier(hero, StatsList::ExplosionDamageMult);
         finalExplosionForce *= Vehicle::PlayerStatMultiplier(hero, StatsList::ExplosionForceMult);
     }
-    if (IVisualEffects* effects = IVisualEffects::Instance()) effects->PlayTrailedEffect(TrailType, TrailNode());
+    if (IVisualEffects* effects = IVisualEffects::Instance())
+        effects->PlayTrailedEffect(TrailType, TrailNode());
 }
 
 void BallisticProjectile::OnPhysicsStep() {
@@ -44,8 +45,8 @@ void BallisticProjectile::OnContactEnter(const Engine::Collision& collision) {
     if (detonated) return;
     if (Game::HitEntity* hit = TouchedEntity(collision); hit && !collision.contacts.empty()) {
         const Engine::ContactPoint& first = collision.contacts.front();
-        hit->OnHit(HitDamageType, CurrentOwner.get(), ProjectileDamage, first.point, first.normal, DefenceIgnorance,
-                   false);
+        hit->OnHit(HitDamageType, CurrentOwner.get(), ProjectileDamage, first.point, first.normal,
+                   DefenceIgnorance, false);
     }
     Detonate(&collision);
 }
@@ -56,9 +57,11 @@ void BallisticProjectile::Detonate(const Engine::Collision* /*contact*/) {
     if (!PoolManager::InstanceExists()) return;
     PoolManager& pool = PoolManager::Instance();
     if (Engine::SceneObject* prefab = ExplosionPrefab.get()) {
-        Engine::SceneObject* blast = pool.GetFromPool(*prefab, transform().position(), Engine::Math::Identity());
+        Engine::SceneObject* blast =
+            pool.GetFromPool(*prefab, transform().position(), Engine::Math::Identity());
         if (auto* explosion = blast->GetComponent<Explosion>())
-            explosion->Init(CurrentOwner.get(), finalExplosionDamage, ExplosionRange, finalExplosionForce, {});
+            explosion->Init(CurrentOwner.get(), finalExplosionDamage, ExplosionRange, finalExplosionForce,
+                            {});
     }
     pool.ReturnToPool(&gameObject());
 }
@@ -69,7 +72,8 @@ void BallisticProjectile::DeInit() {
         body->SetAngularVelocity(Engine::Vector3(0.f));
     }
     CurrentOwner = nullptr;
-    if (IVisualEffects* effects = IVisualEffects::Instance()) effects->StopTrailedEffect(TrailType, TrailNode());
+    if (IVisualEffects* effects = IVisualEffects::Instance())
+        effects->StopTrailedEffect(TrailType, TrailNode());
     gameObject().SetActive(false);
 }
 

@@ -31,7 +31,9 @@ float RandomLift() {
 
 } // namespace
 
-Explosion::Explosion() { explodedEntities.reserve(kExplodedCapacity); }
+Explosion::Explosion() {
+    explodedEntities.reserve(kExplodedCapacity);
+}
 
 void Explosion::Init(Game::HitEntity* initiator, const std::vector<Engine::SceneObject*>& ignoreObjects) {
     Init(initiator, MaxDamage, ExplosionRange, ignoreObjects);
@@ -58,7 +60,8 @@ void Explosion::Explode(const std::vector<Engine::SceneObject*>& ignoreObjects) 
     const Engine::Vector3 position = transform().position();
     if (IVisualEffects* effects = IVisualEffects::Instance())
         effects->EmitExplosionEffect(ExlosionVisualType, position, transform().up());
-    if (PointSoundManager* sounds = PointSoundManager::Instance()) sounds->PlaySoundAtPoint(position, SoundEffectType);
+    if (PointSoundManager* sounds = PointSoundManager::Instance())
+        sounds->PlaySoundAtPoint(position, SoundEffectType);
     ProcessTargets(ignoreObjects);
     if (PoolManager::InstanceExists() && PoolManager::Instance().IsInUse(gameObject()))
         PoolManager::Instance().ReturnToPool(&gameObject());
@@ -88,11 +91,20 @@ void Explosion::ProcessTargets(const std::vector<Engine::SceneObject*>& ignoreOb
         currentDamage = currentMaxDamage * f;
         Engine::Component* found = nullptr;
         switch (GetExplodableType(*collider, found)) {
-        case ExplodableTypes::HitEntity: ExplodeHitEntity(*static_cast<Game::HitEntity*>(found)); break;
-        case ExplodableTypes::BodyPartDMGReceiver: ExplodeBodyPart(*found); break;
-        case ExplodableTypes::PDO: ExplodePDO(*found); break;
-        case ExplodableTypes::Ragdoll: ExplodeRagdoll(*collider); break;
-        default: break;
+        case ExplodableTypes::HitEntity:
+            ExplodeHitEntity(*static_cast<Game::HitEntity*>(found));
+            break;
+        case ExplodableTypes::BodyPartDMGReceiver:
+            ExplodeBodyPart(*found);
+            break;
+        case ExplodableTypes::PDO:
+            ExplodePDO(*found);
+            break;
+        case ExplodableTypes::Ragdoll:
+            ExplodeRagdoll(*collider);
+            break;
+        default:
+            break;
         }
     }
     explodedEntities.clear();
@@ -108,7 +120,8 @@ ExplodableTypes Explosion::GetExplodableType(Engine::Collider& collider, Engine:
     return ExplodableTypes::None;
 }
 
-bool Explosion::OneOfThem(const std::vector<Engine::SceneObject*>& ignored, const Engine::SceneObject& object) {
+bool Explosion::OneOfThem(const std::vector<Engine::SceneObject*>& ignored,
+                          const Engine::SceneObject& object) {
     for (const Engine::SceneObject* o : ignored)
         if (o && object.transform().IsChildOf(o->transform())) return true;
     return false;
@@ -123,11 +136,13 @@ bool Explosion::TargetIsBlocked(const Engine::Vector3& targetPos) const {
 
 void Explosion::ExplodeHitEntity(Game::HitEntity& entity) {
     if (!entity.isActiveAndEnabled()) return;
-    if (std::find(explodedEntities.begin(), explodedEntities.end(), &entity) != explodedEntities.end()) return;
+    if (std::find(explodedEntities.begin(), explodedEntities.end(), &entity) != explodedEntities.end())
+        return;
     if (TargetIsBlocked(currentTargetPos)) return;
     // Held by handle: the hit may kill a vehicle whose own explosion gives it back to its pool.
     Engine::Ref<Game::HitEntity> target(&entity);
-    entity.OnHit(DamageType, explosionInitiator.get(), currentDamage, currentTargetPos, currentDirection, 0.f, false);
+    entity.OnHit(DamageType, explosionInitiator.get(), currentDamage, currentTargetPos, currentDirection, 0.f,
+                 false);
     explodedEntities.push_back(&entity);
     if (!ChangeHumanOnRagdoll || !target || !entity.gameObject().activeInHierarchy()) return;
     const Engine::Vector3 knock = currentDirection * currentForce * ForceMultipliers.human + Math::Up;
@@ -163,8 +178,8 @@ void Explosion::ExplodeBodyPart(Engine::Component& receiver) {
 
 void Explosion::ExplodePDO(Engine::Component& prop) {
     if (TargetIsBlocked(currentTargetPos)) return;
-    static_cast<PseudoDynamicObject&>(prop).ReplaceOnDynamic(currentDirection * currentForce * ForceMultipliers.PDO,
-                                                            Engine::Vector3(0.f));
+    static_cast<PseudoDynamicObject&>(prop).ReplaceOnDynamic(
+        currentDirection * currentForce * ForceMultipliers.PDO, Engine::Vector3(0.f));
 }
 
 void Explosion::ExplodeRagdoll(Engine::Collider& part) {
@@ -175,7 +190,8 @@ void Explosion::PushRigidbody(Engine::Rigidbody* body, float multiplier) {
     PushRigidbody(body, currentDirection * currentForce * multiplier, Engine::Vector3(0.f));
 }
 
-void Explosion::PushRigidbody(Engine::Rigidbody* body, const Engine::Vector3& force, const Engine::Vector3& torque) {
+void Explosion::PushRigidbody(Engine::Rigidbody* body, const Engine::Vector3& force,
+                              const Engine::Vector3& torque) {
     if (TargetIsBlocked(currentTargetPos) || !body || body->mass < MinMassToBeExploded) return;
     body->AddForce(force, Engine::ForceMode::Impulse);
     if (torque != Engine::Vector3(0.f)) {

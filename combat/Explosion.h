@@ -40,7 +40,14 @@ struct ForceMultipliers {
     }
 };
 
-enum class ExplodableTypes { None = 0, Rigidbody = 1, HitEntity = 2, BodyPartDMGReceiver = 3, PDO = 4, Ragdoll = 5 };
+enum class ExplodableTypes {
+    None = 0,
+    Rigidbody = 1,
+    HitEntity = 2,
+    BodyPartDMGReceiver = 3,
+    PDO = 4,
+    Ragdoll = 5
+};
 
 class Explosion : public Engine::Component {
     VANTAGE_COMPONENT("Explosion")
@@ -73,7 +80,8 @@ public:
 
     // The kind of a collider in range and the component that makes it so (none for None).
     ExplodableTypes GetExplodableType(Engine::Collider& collider, Engine::Component*& found) const;
-    static bool OneOfThem(const std::vector<Engine::SceneObject*>& ignored, const Engine::SceneObject& object);
+    static bool OneOfThem(const std::vector<Engine::SceneObject*>& ignored,
+                          const Engine::SceneObject& object);
     bool TargetIsBlocked(const Engine::Vector3& targetPos) const;
 
     // What the collider being treated sees of the running explosion.

@@ -30,8 +30,8 @@ void HomingProjectile::Init(Game::HitEntity* projectileOwner) {
     Init(projectileOwner, 0.f, KeepTemplateValue, DamageType::Explosion, 0.f);
 }
 
-void HomingProjectile::Init(Game::HitEntity* projectileOwner, float /*explosionMaxDamage*/, float projectileDamage,
-                            DamageType damageType, float damageReduction) {
+void HomingProjectile::Init(Game::HitEntity* projectileOwner, float /*explosionMaxDamage*/,
+                            float projectileDamage, DamageType damageType, float damageReduction) {
     FindParts();
     startPosition = transform().position();
     currentOwner = projectileOwner;
@@ -49,8 +49,8 @@ void HomingProjectile::Init(Game::HitEntity* projectileOwner, float /*explosionM
     if (Engine::SphereCollider* sphere = sphereCollider.get()) sphere->SetEnabled(false);
 }
 
-void HomingProjectile::StartHoming(Game::HitEntity* projectileOwner, float explosionMaxDamage, float projectileDamage,
-                                   DamageType damageType, float damageReduction) {
+void HomingProjectile::StartHoming(Game::HitEntity* projectileOwner, float explosionMaxDamage,
+                                   float projectileDamage, DamageType damageType, float damageReduction) {
     currentOwner = projectileOwner;
     HitDamageType = damageType;
     DefenceIgnorance = damageReduction;
@@ -59,7 +59,8 @@ void HomingProjectile::StartHoming(Game::HitEntity* projectileOwner, float explo
     FindParts();
     const Engine::Transform& t = transform();
     startPosition = t.position();
-    currentTargetPos = startPosition + t.right() * FirstPoint.x + t.up() * FirstPoint.y + t.forward() * FirstPoint.z;
+    currentTargetPos =
+        startPosition + t.right() * FirstPoint.x + t.up() * FirstPoint.y + t.forward() * FirstPoint.z;
     homingStep = 0.f;
     homingToFirstPos = true;
     homingToTarget = false;
@@ -69,15 +70,17 @@ void HomingProjectile::StartHoming(Game::HitEntity* projectileOwner, float explo
     if (Engine::SphereCollider* sphere = sphereCollider.get()) sphere->SetEnabled(false);
 }
 
-void HomingProjectile::Init(const Engine::Vector3& position, Game::HitEntity* projectileOwner, float explosionMaxDamage,
-                            float projectileDamage, DamageType damageType, float damageReduction) {
+void HomingProjectile::Init(const Engine::Vector3& position, Game::HitEntity* projectileOwner,
+                            float explosionMaxDamage, float projectileDamage, DamageType damageType,
+                            float damageReduction) {
     StartHoming(projectileOwner, explosionMaxDamage, projectileDamage, damageType, damageReduction);
     endPosition = position;
     havePosition = true;
 }
 
-void HomingProjectile::Init(Game::HitEntity* target, Game::HitEntity* projectileOwner, float explosionMaxDamage,
-                            float projectileDamage, DamageType damageType, float damageReduction) {
+void HomingProjectile::Init(Game::HitEntity* target, Game::HitEntity* projectileOwner,
+                            float explosionMaxDamage, float projectileDamage, DamageType damageType,
+                            float damageReduction) {
     StartHoming(projectileOwner, explosionMaxDamage, projectileDamage, damageType, damageReduction);
     if (auto* part = dynamic_cast<BodyPartDamageReciever*>(target); part && part->RerouteEntity)
         target = part->RerouteEntity.get();
@@ -136,7 +139,8 @@ void HomingProjectile::OnContactEnter(const Engine::Collision& collision) {
     if (!gameObject().activeInHierarchy() || deIniting) return;
     if (Game::HitEntity* hit = TouchedEntity(collision); hit && !collision.contacts.empty()) {
         const Engine::ContactPoint& first = collision.contacts.front();
-        hit->OnHit(DamageType::Explosion, currentOwner.get(), ProjectileDamage, first.point, first.normal, 0.f, false);
+        hit->OnHit(DamageType::Explosion, currentOwner.get(), ProjectileDamage, first.point, first.normal,
+                   0.f, false);
     }
     Detonate(&collision);
 }

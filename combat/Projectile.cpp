@@ -6,9 +6,9 @@
 
 namespace Game::Weapons {
 
-Projectile* Projectile::Launch(Engine::SceneObject& prefab, Game::HitEntity* owner, const Engine::Vector3& position,
-                               const Engine::Vector3& direction, float speed, float curveRate, float damage,
-                               DamageType damageType, float defenceReduction,
+Projectile* Projectile::Launch(Engine::SceneObject& prefab, Game::HitEntity* owner,
+                               const Engine::Vector3& position, const Engine::Vector3& direction, float speed,
+                               float curveRate, float damage, DamageType damageType, float defenceReduction,
                                const Engine::Vector3& carrierVelocity) {
     PoolManager& pool = PoolManager::Instance();
     Engine::SceneObject* object = pool.GetFromPool(prefab, position, Engine::Math::LookRotation(direction));
@@ -19,10 +19,11 @@ Projectile* Projectile::Launch(Engine::SceneObject& prefab, Game::HitEntity* own
                                   if (auto* p = returned.GetComponent<Projectile>()) p->DeInit();
                               }));
     object->transform().SetPositionAndRotation(position, Engine::Math::LookRotation(direction));
-    Engine::Rigidbody* body = projectile->RigidBody ? projectile->RigidBody.get()
-                                                    : object->GetComponent<Engine::Rigidbody>();
+    Engine::Rigidbody* body =
+        projectile->RigidBody ? projectile->RigidBody.get() : object->GetComponent<Engine::Rigidbody>();
     if (body)
-        body->AddForce((Engine::Math::Normalized(direction) + Engine::Math::Up * curveRate) * speed + carrierVelocity,
+        body->AddForce((Engine::Math::Normalized(direction) + Engine::Math::Up * curveRate) * speed +
+                           carrierVelocity,
                        Engine::ForceMode::VelocityChange);
     return projectile;
 }

@@ -39,9 +39,9 @@ public:
     // A projectile from the pool at `position` flying along `direction`, the way launchers fire: set up
     // with the shooter and the weapon's damage, its DeInit run before it goes back to the pool, and given
     // the velocity (direction + up x curve) x speed on top of the carrier's.
-    static Projectile* Launch(Engine::SceneObject& prefab, Game::HitEntity* owner, const Engine::Vector3& position,
-                              const Engine::Vector3& direction, float speed, float curveRate, float damage,
-                              DamageType damageType, float defenceReduction,
+    static Projectile* Launch(Engine::SceneObject& prefab, Game::HitEntity* owner,
+                              const Engine::Vector3& position, const Engine::Vector3& direction, float speed,
+                              float curveRate, float damage, DamageType damageType, float defenceReduction,
                               const Engine::Vector3& carrierVelocity = Engine::Vector3(0.f));
 
     // -1 keeps the template's value.

@@ -287,7 +287,8 @@ void CarController::Particles(const Engine::Collision& collision) {
     const Engine::Vector3 n = first.normal;
     const Engine::Vector3 v = collision.relativeVelocity;
     const Engine::Vector3 t = Math::Normalized(Math::Cross(Math::Cross(n, v), n));
-    if (std::fabs(Math::Dot(t, v)) <= minScratchVelocity || Math::Dot(t, Math::Normalized(v)) <= normalizedImpactAngle)
+    if (std::fabs(Math::Dot(t, v)) <= minScratchVelocity ||
+        Math::Dot(t, Math::Normalized(v)) <= normalizedImpactAngle)
         return;
     PoolManager& pool = PoolManager::Instance();
     Engine::SceneObject* sparks = pool.GetFromPool(*ScratchParticles, first.point, Math::LookRotation(t + v));
@@ -302,7 +303,8 @@ void CarController::StopVehicle(bool inMoment) {
     for (const auto& w : wheels)
         if (SimpleWheelController* wheel = w.get()) wheel->SetBrakeTorque(BrakeTorque);
     if (VehicleStatus* status = vehicleStatus.get())
-        if (Engine::Collider* collider = status->MainCollider.get()) collider->material = standartFrictionMaterial;
+        if (Engine::Collider* collider = status->MainCollider.get())
+            collider->material = standartFrictionMaterial;
 }
 
 void CarController::Drowning() {

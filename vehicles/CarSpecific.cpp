@@ -11,7 +11,8 @@ void CarSpecific::Init() {
     if (m_Renderers.empty()) return;
     PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
     Engine::SceneObject* last = interactions ? interactions->LastDrivableVehicle.get() : nullptr;
-    if (auto* vehicle = last ? last->GetComponent<DrivableVehicle>() : nullptr) vehicle->ChangeColor(m_Renderers);
+    if (auto* vehicle = last ? last->GetComponent<DrivableVehicle>() : nullptr)
+        vehicle->ChangeColor(m_Renderers);
 }
 
 void CarSpecific::DeInit() {

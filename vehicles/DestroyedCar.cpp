@@ -17,7 +17,8 @@ void DestroyedCar::Init() {
         record(RightWheels);
     }
     const Engine::Vector3 right = transform().right();
-    auto throwOff = [](const std::vector<Engine::Ref<Engine::Rigidbody>>& wheels, const Engine::Vector3& push) {
+    auto throwOff = [](const std::vector<Engine::Ref<Engine::Rigidbody>>& wheels,
+                       const Engine::Vector3& push) {
         for (const auto& w : wheels)
             if (Engine::Rigidbody* body = w.get()) {
                 body->transform().SetParent(nullptr, true);

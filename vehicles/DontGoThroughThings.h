@@ -8,13 +8,13 @@
 
 #include "character/animation/AnimationController.h"
 #include "engine/math/Math.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/time/Clock.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Clock.h"
 
 namespace Game {
 
@@ -74,7 +74,9 @@ inline void DontGoThroughThings::Initialize() {
     inited = true;
 }
 
-inline void DontGoThroughThings::OnStart() { Initialize(); }
+inline void DontGoThroughThings::OnStart() {
+    Initialize();
+}
 
 inline void DontGoThroughThings::SetPrevPostion() {
     Initialize();
@@ -100,7 +102,8 @@ inline void DontGoThroughThings::OnPhysicsStep() {
             if (!other) return;
             if (other->isTrigger) {
                 if (Engine::Collider* self = myCollider.get())
-                    for (const auto& c : other->gameObject().components()) c->OnTriggerEnter(*self);
+                    for (const auto& c : other->gameObject().components())
+                        c->OnTriggerEnter(*self);
             } else {
                 // The cast runs from the raised point: the body itself goes back by that much less.
                 const Engine::Vector3 corrected = hit.point - moved / length * partialExtent - offset;

@@ -22,7 +22,9 @@ public:
     // The search from a point; true with the landing point when some ray found the ground.
     bool FindOutside(const Engine::Vector3& from, Engine::Vector3& landing);
 
-    template <class B> static void Describe(B& t) { t.Field("GroundLayer", &DontGoTrowBuilding::GroundLayer); }
+    template <class B> static void Describe(B& t) {
+        t.Field("GroundLayer", &DontGoTrowBuilding::GroundLayer);
+    }
 
 private:
     std::mt19937 random_{std::random_device{}()};

@@ -15,7 +15,8 @@ void DrivableCar::OnCreate() {
     DrivableVehicle::OnCreate();
     if (terrainLayerNumber >= 0) terrainLayerMask = 1u << terrainLayerNumber;
     wheels.clear();
-    for (SimpleWheelController* w : gameObject().GetComponentsInChildren<SimpleWheelController>(true)) wheels.emplace_back(w);
+    for (SimpleWheelController* w : gameObject().GetComponentsInChildren<SimpleWheelController>(true))
+        wheels.emplace_back(w);
     if (wheels.empty()) Engine::Log::Error(kNoWheelsError, gameObject().name());
 }
 
@@ -108,8 +109,8 @@ void DrivableCar::CheckLocationOnGround() {
         }
         const float length = clearanceHeight < 0.f ? FirstClearanceRay : clearanceHeight;
         Engine::RaycastHit hit;
-        OnGround = Engine::Physics::Raycast(transform().position(), -transform().up(), hit, length, terrainLayerMask,
-                                            Engine::QueryTriggerInteraction::Ignore);
+        OnGround = Engine::Physics::Raycast(transform().position(), -transform().up(), hit, length,
+                                            terrainLayerMask, Engine::QueryTriggerInteraction::Ignore);
         if (OnGround && clearanceHeight < 0.f) clearanceHeight = hit.distance + ClearanceMargin;
         return;
     }
@@ -147,10 +148,13 @@ void DrivableCar::OpenVehicleDoor(VehicleDoor door, bool isGettingIn) {
 
 Engine::Routine DrivableCar::DoorAnimation(float seconds, Engine::Ref<Engine::SceneObject> borrowed) {
     co_await Engine::WaitSeconds{seconds * 0.5f};
-    auto stillBorrowed = [&] { return borrowed && vehicleSpecific && &vehicleSpecific->gameObject() == borrowed.get(); };
+    auto stillBorrowed = [&] {
+        return borrowed && vehicleSpecific && &vehicleSpecific->gameObject() == borrowed.get();
+    };
     if (stillBorrowed()) whileDoorOpenLock = false;
     co_await Engine::WaitSeconds{seconds * 0.5f};
-    if (stillBorrowed() && PoolManager::InstanceExists()) PoolManager::Instance().ReturnToPool(borrowed.get());
+    if (stillBorrowed() && PoolManager::InstanceExists())
+        PoolManager::Instance().ReturnToPool(borrowed.get());
 }
 
 void DrivableCar::OnBorrowedReturned(Engine::SceneObject& /*returned*/) {

@@ -24,7 +24,9 @@ namespace Game::Vehicle {
 
 namespace {
 
-int LayerNamed(const char* name) { return Engine::Layers::NameToLayer(name); }
+int LayerNamed(const char* name) {
+    return Engine::Layers::NameToLayer(name);
+}
 
 } // namespace
 
@@ -46,8 +48,8 @@ bool DrivableVehicle::IsCharacterLayer(int layer) {
 }
 
 bool DrivableVehicle::IsStaticLayer(int layer) {
-    return layer >= 0 &&
-           (layer == staticObjectLayerNumber || layer == complexStaticObjectLayerNumber || layer == terrainLayerNumber);
+    return layer >= 0 && (layer == staticObjectLayerNumber || layer == complexStaticObjectLayerNumber ||
+                          layer == terrainLayerNumber);
 }
 
 DrivableVehicle::DrivableVehicle() : verySlowUpdateProc([this] { VerySlowUpdate(); }, VerySlowUpdatePeriod) {}
@@ -159,7 +161,8 @@ void DrivableVehicle::ChangeSubstrate(bool isSubstrate) {
 void DrivableVehicle::ApplyCenterOfMass(const Engine::SceneObject* newCenterOfMass) {
     Engine::Rigidbody* body = MainRigidbody();
     if (body && newCenterOfMass)
-        body->centerOfMass = Engine::Math::Scale(newCenterOfMass->transform().localPosition(), transform().localScale());
+        body->centerOfMass =
+            Engine::Math::Scale(newCenterOfMass->transform().localPosition(), transform().localScale());
     CalculateInertiaTensor();
 }
 
@@ -229,8 +232,8 @@ void DrivableVehicle::Drive(Player* driver) {
     }
     Engine::Ref<Engine::SceneObject> simple(SimpleModel);
     pool.AddBeforeReturnEvent(&taken->gameObject(), PoolEvent(this, [simple](Engine::SceneObject&) {
-                                  if (Engine::SceneObject* model = simple.get()) model->SetActive(true);
-                              }));
+        if (Engine::SceneObject* model = simple.get()) model->SetActive(true);
+    }));
     controller = taken;
     Engine::Transform& node = taken->transform();
     node.SetParent(&transform(), false);
@@ -238,7 +241,8 @@ void DrivableVehicle::Drive(Player* driver) {
     node.SetLocalRotation(Engine::Math::Identity());
     taken->Init(this);
     if (Engine::SceneObject* model = SimpleModel.get()) model->SetActive(false);
-    if (TrafficDriver* traffic = GetComponentInChildren<TrafficDriver>()) pool.ReturnToPool(&traffic->gameObject());
+    if (TrafficDriver* traffic = GetComponentInChildren<TrafficDriver>())
+        pool.ReturnToPool(&traffic->gameObject());
     if (IVehicleEvents* events = IVehicleEvents::Instance()) events->GetIntoVehicleEvent(*this);
     AnimateGetInOut = true;
 }
@@ -251,7 +255,8 @@ void DrivableVehicle::GetOut() {
         Engine::Ref<VehicleController> old(c);
         Engine::Ref<DrivableVehicle> self(this);
         c->DeInit([self, old] {
-            if (DrivableVehicle* body = self.get()) body->AfterControllerDeInit(old.get());
+            if (DrivableVehicle* body = self.get())
+                body->AfterControllerDeInit(old.get());
             else if (VehicleController* gone = old.get(); gone && PoolManager::InstanceExists())
                 PoolManager::Instance().ReturnToPool(&gone->gameObject());
         });
@@ -278,12 +283,13 @@ void DrivableVehicle::SetDummyDriver(Game::Vehicle::DummyDriver* driver) {
     DummyDriver = driver;
     CurrentDriver = driver->DriverStatus;
     if (!PoolManager::InstanceExists()) return;
-    PoolManager::Instance().AddBeforeReturnEvent(&driver->gameObject(), PoolEvent(this, [this](Engine::SceneObject&) {
-        DummyDriver = nullptr;
-        PlayerInteractionsManager* m = PlayerInteractionsManager::Instance();
-        if (m && m->LastDrivableVehicle.get() == &gameObject()) return;
-        ResetDriver();
-    }));
+    PoolManager::Instance().AddBeforeReturnEvent(
+        &driver->gameObject(), PoolEvent(this, [this](Engine::SceneObject&) {
+            DummyDriver = nullptr;
+            PlayerInteractionsManager* m = PlayerInteractionsManager::Instance();
+            if (m && m->LastDrivableVehicle.get() == &gameObject()) return;
+            ResetDriver();
+        }));
 }
 
 Engine::Vector3 DrivableVehicle::GetExitPosition(bool toLeft) {
@@ -298,8 +304,8 @@ bool DrivableVehicle::IsDoorBlockedOffset(std::uint32_t blockedLayerMask, const 
     const Engine::Vector3 right = t.right();
     const Engine::Vector3 origin = t.position() + up * (ModelMaxHeight() * 0.5f);
     using QTI = Engine::QueryTriggerInteraction;
-    bool blocked = ExitLeftMinDistance > 0.f &&
-                   Engine::Physics::Raycast(origin, -right, ExitLeftMinDistance, blockedLayerMask, QTI::Ignore);
+    bool blocked = ExitLeftMinDistance > 0.f && Engine::Physics::Raycast(origin, -right, ExitLeftMinDistance,
+                                                                         blockedLayerMask, QTI::Ignore);
     if (!blocked && !horizontalCheckOnly)
         if (Engine::Transform* door = EnterFromPosition(0)) {
             const Engine::Vector3 half(AverageHumanRadius, AverageHumanHeight * 0.5f, AverageHumanRadius);
@@ -311,8 +317,9 @@ bool DrivableVehicle::IsDoorBlockedOffset(std::uint32_t blockedLayerMask, const 
         offset = -right * ExitLeftMinDistance;
         return false;
     }
-    const bool rightBlocked = ExitRightMinDistance > 0.f && Engine::Physics::Raycast(origin, right, ExitRightMinDistance,
-                                                                                     blockedLayerMask, QTI::Ignore);
+    const bool rightBlocked =
+        ExitRightMinDistance > 0.f &&
+        Engine::Physics::Raycast(origin, right, ExitRightMinDistance, blockedLayerMask, QTI::Ignore);
     offset = rightBlocked ? Engine::Math::Up * ExitUpMinDistance : right * ExitRightMinDistance;
     return true;
 }

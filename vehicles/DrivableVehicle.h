@@ -12,8 +12,8 @@
 #include "core/timing/SlowUpdateProc.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshObstacle.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
@@ -50,7 +50,8 @@ public:
     static constexpr float WaterCheckPeriod = 0.5f;
     static constexpr float DoorBoxLift = 1.2f;
     static constexpr float LightObjectMass = 5.f;
-    static constexpr const char* kMissingControllerFormat = " DrivableVehicle is missing VehicleControllerPrefab";
+    static constexpr const char* kMissingControllerFormat =
+        " DrivableVehicle is missing VehicleControllerPrefab";
     static constexpr const char* kNotPooledDebugLine = "Shouldn't happen: Vehicle Destroy on DrivableVehicle";
 
     // Looked up by name at every creation (-1 for a name the project lacks).

@@ -63,7 +63,8 @@ void DrivableVehicle::OnContactEnter(const Engine::Collision& collision) {
 
 void DrivableVehicle::Effects(const Engine::Collision& collision, float relativeSpeed) {
     if (collision.contacts.empty() || relativeSpeed < 1.f) return;
-    Engine::SceneObject* other = collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
+    Engine::SceneObject* other =
+        collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
     if (!other) return;
     const int layer = other->layer();
     if (layer == terrainLayerNumber) return;
@@ -107,8 +108,10 @@ void DrivableVehicle::OnPhysicsStep() {
             const Engine::Vector3 p = transform().position();
             visualEffectPosition = Engine::Vector3(p.x, waterHeight, p.z);
             if (effects) {
-                Engine::Vector3 facing = Engine::Math::ProjectOnPlane(transform().forward(), Engine::Math::Up);
-                effects->PlayEffect(WaterEffect, transform(), visualEffectPosition, Engine::Math::Normalized(facing));
+                Engine::Vector3 facing =
+                    Engine::Math::ProjectOnPlane(transform().forward(), Engine::Math::Up);
+                effects->PlayEffect(WaterEffect, transform(), visualEffectPosition,
+                                    Engine::Math::Normalized(facing));
             }
             HitEntity* driver = CurrentDriver.get();
             if (!DeepInWater || !driver) return;
@@ -138,7 +141,8 @@ void DrivableVehicle::DrowningDummyDriver() {
 }
 
 void DrivableVehicle::VerySlowUpdate() {
-    if (!SectorManager::InstanceExists() || SectorManager::Instance().IsInActiveSector(transform().position()))
+    if (!SectorManager::InstanceExists() ||
+        SectorManager::Instance().IsInActiveSector(transform().position()))
         return;
     if (GetComponentInChildren<TrafficDriver>()) return;
     if (PoolManager::InstanceExists() && PoolManager::Instance().PrefabOf(&gameObject()) &&

@@ -5,13 +5,14 @@
 
 namespace Game::Vehicle {
 
-void DummyDriver::DropRagdoll(HitEntity* /*disturber*/, const Engine::Vector3& /*direction*/, bool /*canWakeUp*/,
-                              bool /*isOnWater*/, float /*waterHight*/) {
+void DummyDriver::DropRagdoll(HitEntity* /*disturber*/, const Engine::Vector3& /*direction*/,
+                              bool /*canWakeUp*/, bool /*isOnWater*/, float /*waterHight*/) {
     if (!driverOnVehicle) return;
     driverOnVehicle = false;
     if (!droppedLogged) {
         droppedLogged = true;
-        Engine::Log::Info("the thrown-out NPC driver's ragdoll comes with the NPC drivers", gameObject().name());
+        Engine::Log::Info("the thrown-out NPC driver's ragdoll comes with the NPC drivers",
+                          gameObject().name());
     }
 }
 

@@ -23,8 +23,8 @@ public:
     void SetSeated(bool seated) { driverOnVehicle = seated; }
 
     // Throws the driver out as a ragdoll; for now the seat is only given up.
-    virtual void DropRagdoll(HitEntity* disturber, const Engine::Vector3& direction, bool canWakeUp, bool isOnWater,
-                             float waterHight);
+    virtual void DropRagdoll(HitEntity* disturber, const Engine::Vector3& direction, bool canWakeUp,
+                             bool isOnWater, float waterHight);
 
     template <class B> static void Describe(B& t) { t.Field("DriverDead", &DummyDriver::DriverDead); }
 

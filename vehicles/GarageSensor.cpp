@@ -15,7 +15,9 @@ GarageSensor::~GarageSensor() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void GarageSensor::OnCreate() { instance_ = this; }
+void GarageSensor::OnCreate() {
+    instance_ = this;
+}
 
 void GarageSensor::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
@@ -25,9 +27,13 @@ void GarageSensor::OnEnable() {
     if (newVehicle) SpawnNewVehicle(newVehicle.get());
 }
 
-void GarageSensor::OnDisable() { spawnRequest = false; }
+void GarageSensor::OnDisable() {
+    spawnRequest = false;
+}
 
-void GarageSensor::OnPhysicsStep() { slowUpdateProc.ProceedOnFixedUpdate(); }
+void GarageSensor::OnPhysicsStep() {
+    slowUpdateProc.ProceedOnFixedUpdate();
+}
 
 void GarageSensor::SlowUpdate() {
     if (spawnRequest) SpawnNewVehicle(newVehicle.get());
@@ -45,12 +51,14 @@ void GarageSensor::OnTriggerEnter(Engine::Collider& other) {
 void GarageSensor::OnTriggerExit(Engine::Collider& other) {
     auto* source = other.GetComponent<VehicleSource>();
     if (!source) return;
-    std::erase_if(enteredVehicles, [source](const Engine::Ref<VehicleSource>& s) { return s.get() == source; });
+    std::erase_if(enteredVehicles,
+                  [source](const Engine::Ref<VehicleSource>& s) { return s.get() == source; });
 }
 
 void GarageSensor::OnTriggerStay(Engine::Collider& other) {
     // Somebody standing there: a vehicle's other colliders and the fixed world around are not a person.
-    if (!other.attachedRigidbody() || other.GetComponent<VehicleSource>() || other.GetComponentInParent<DrivableVehicle>())
+    if (!other.attachedRigidbody() || other.GetComponent<VehicleSource>() ||
+        other.GetComponentInParent<DrivableVehicle>())
         return;
     garageOccupied = true;
 }
@@ -88,8 +96,9 @@ bool GarageSensor::CheckSpawnAvaible() {
             toRemove.push_back(s);
     }
     std::erase_if(enteredVehicles, [this](const Engine::Ref<VehicleSource>& s) {
-        return !s.get() || std::any_of(toRemove.begin(), toRemove.end(),
-                                       [&s](const Engine::Ref<VehicleSource>& r) { return r.get() == s.get(); });
+        return !s.get() ||
+               std::any_of(toRemove.begin(), toRemove.end(),
+                           [&s](const Engine::Ref<VehicleSource>& r) { return r.get() == s.get(); });
     });
     toRemove.clear();
     return enteredVehicles.empty();

@@ -40,7 +40,9 @@ public:
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-    template <class B> static void Describe(B& t) { t.Field("GarageRespawner", &GarageSensor::GarageRespawner); }
+    template <class B> static void Describe(B& t) {
+        t.Field("GarageRespawner", &GarageSensor::GarageRespawner);
+    }
 
 private:
     void SlowUpdate();

@@ -15,7 +15,9 @@ public:
         if (DrivableVehicle* body = Reciever.get()) body->OnContactEnter(collision);
     }
 
-    template <class B> static void Describe(B& t) { t.Field("Reciever", &OnCollisionEnterRerouting::Reciever); }
+    template <class B> static void Describe(B& t) {
+        t.Field("Reciever", &OnCollisionEnterRerouting::Reciever);
+    }
 };
 
 } // namespace Game::Vehicle

@@ -23,21 +23,27 @@ bool SimpleWheelController::IsReal() const {
     return w && w->enabled();
 }
 
-float SimpleWheelController::SteerAngle() const { return IsReal() ? Wheel->steerAngle : steer; }
+float SimpleWheelController::SteerAngle() const {
+    return IsReal() ? Wheel->steerAngle : steer;
+}
 
 void SimpleWheelController::SetSteerAngle(float value) {
     if (IsReal()) Wheel->steerAngle = value;
     steer = value;
 }
 
-float SimpleWheelController::MotorTorque() const { return IsReal() ? Wheel->motorTorque : motorTorque; }
+float SimpleWheelController::MotorTorque() const {
+    return IsReal() ? Wheel->motorTorque : motorTorque;
+}
 
 void SimpleWheelController::SetMotorTorque(float value) {
     if (IsReal()) Wheel->motorTorque = value;
     motorTorque = value;
 }
 
-float SimpleWheelController::BrakeTorque() const { return IsReal() ? Wheel->brakeTorque : 0.f; }
+float SimpleWheelController::BrakeTorque() const {
+    return IsReal() ? Wheel->brakeTorque : 0.f;
+}
 
 // A disabled collider keeps it, so the brake holds again once the wheel is real.
 void SimpleWheelController::SetBrakeTorque(float value) {
@@ -53,7 +59,9 @@ void SimpleWheelController::SetSuspensionDistance(float value) {
     if (IsReal()) Wheel->suspensionDistance = value;
 }
 
-bool SimpleWheelController::IsGrounded() const { return IsReal() ? Wheel->isGrounded() : true; }
+bool SimpleWheelController::IsGrounded() const {
+    return IsReal() ? Wheel->isGrounded() : true;
+}
 
 void SimpleWheelController::GetWorldPose(Engine::Vector3& position, Engine::Quaternion& rotation) const {
     if (IsReal()) {

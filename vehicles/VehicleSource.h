@@ -22,7 +22,9 @@ public:
     // The player drives it: its status stands for the player's faction.
     bool IsPlayerInVehicle();
 
-    template <class B> static void Describe(B& t) { t.Field("sourceCollider", &VehicleSource::sourceCollider); }
+    template <class B> static void Describe(B& t) {
+        t.Field("sourceCollider", &VehicleSource::sourceCollider);
+    }
 };
 
 } // namespace Game::Vehicle

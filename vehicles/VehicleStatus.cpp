@@ -25,7 +25,9 @@ float RandomRange(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(random);
 }
 
-PlayerInteractionsManager* Interactions() { return PlayerInteractionsManager::Instance(); }
+PlayerInteractionsManager* Interactions() {
+    return PlayerInteractionsManager::Instance();
+}
 
 Player* Hero() {
     PlayerInteractionsManager* m = Interactions();
@@ -77,8 +79,8 @@ void VehicleStatus::OnEnable() {
     DrivableVehicle* body = RootVehicle();
     if (!body || !PoolManager::InstanceExists()) return;
     rootObject = &body->gameObject();
-    PoolManager::Instance().AddBeforeReturnEvent(
-        rootObject.get(), PoolEvent(this, &VehicleStatus::ResetOnReturn));
+    PoolManager::Instance().AddBeforeReturnEvent(rootObject.get(),
+                                                 PoolEvent(this, &VehicleStatus::ResetOnReturn));
 }
 
 void VehicleStatus::ResetOnReturn(Engine::SceneObject& /*body*/) {
@@ -111,8 +113,9 @@ bool VehicleStatus::IsPlayersCurrentVehicle() {
     return m && body && m->inVehicle && m->LastDrivableVehicle.get() == &body->gameObject();
 }
 
-void VehicleStatus::OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-                          const Engine::Vector3& hitVector, float defenceReduction, bool isCritical) {
+void VehicleStatus::OnHit(DamageType damageType, HitEntity* owner, float damage,
+                          const Engine::Vector3& hitPos, const Engine::Vector3& hitVector,
+                          float defenceReduction, bool isCritical) {
     if (IsPlayersCurrentVehicle()) {
         HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction, isCritical);
         Player* hero = Hero();
@@ -248,9 +251,8 @@ void VehicleStatus::SetCameraIgnoreCollision() {
             ignoreCollisionsInstance.emplace_back(collider->gameObject().AddComponent<IgnoreCollision>());
     if (DrivableVehicle* body = RootVehicle(); body && PoolManager::InstanceExists())
         PoolManager::Instance().AddBeforeReturnEvent(
-            &body->gameObject(), PoolEvent(&ignoreCollisionsInstance, [this](Engine::SceneObject&) {
-                RemoveCameraIgnoreCollision();
-            }));
+            &body->gameObject(), PoolEvent(&ignoreCollisionsInstance,
+                                           [this](Engine::SceneObject&) { RemoveCameraIgnoreCollision(); }));
 }
 
 void VehicleStatus::RemoveCameraIgnoreCollision() {

@@ -49,7 +49,9 @@ public:
     bool Burned() const { return burned; }
     DrivableVehicle* RootVehicle();
     Engine::SceneObject* DestroyedObject() const { return destroyedObject.get(); }
-    const std::vector<Engine::Ref<IgnoreCollision>>& CameraIgnoreMarkers() const { return ignoreCollisionsInstance; }
+    const std::vector<Engine::Ref<IgnoreCollision>>& CameraIgnoreMarkers() const {
+        return ignoreCollisionsInstance;
+    }
 
     // IVehicleDriverSource: the body's current driver.
     HitEntity* GetVehicleDriver() const override;
@@ -62,7 +64,8 @@ public:
     void OnStart() override;
     void Initialization(bool setUpHealth = true) override;
     void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
-               const Engine::Vector3& hitVector, float defenceReduction = 0.f, bool isCritical = false) override;
+               const Engine::Vector3& hitVector, float defenceReduction = 0.f,
+               bool isCritical = false) override;
     void OnDie() override;
 
     void IgniteCar();

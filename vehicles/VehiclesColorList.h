@@ -15,7 +15,8 @@ public:
     void Randomize() {
         static std::mt19937 random{std::random_device{}()};
         std::uniform_real_distribution<float> unit(0.f, 1.f);
-        for (Engine::Color& c : m_Details) c = Engine::Color(unit(random), unit(random), unit(random), 1.f);
+        for (Engine::Color& c : m_Details)
+            c = Engine::Color(unit(random), unit(random), unit(random), 1.f);
     }
 
     template <class B> static void Describe(B& t) {

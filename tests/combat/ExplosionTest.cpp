@@ -54,13 +54,15 @@ TEST(ExplosionTargets, ACharacterOfManyPartsIsHitOnceByTheDamageOfOneOfThem) {
     CombatWorld w;
     auto* npc = w.Box<ProbeNPC>("NPC", 30.f); // far away: only its parts are in range
     const float parts[] = {2.f, 3.f, 5.f, 6.f};
-    for (float at : parts) w.Box<Game::BodyPartDamageReciever>("Part", at)->RerouteEntity = npc;
+    for (float at : parts)
+        w.Box<Game::BodyPartDamageReciever>("Part", at)->RerouteEntity = npc;
     w.Settle();
     w.Blast()->Init(nullptr, 100.f, 10.f, {});
     ASSERT_EQ(npc->damages.size(), 1u);
     // Whichever part the query gives first: 80, 70, 50 or 40.
     bool onePart = false;
-    for (float at : parts) onePart = onePart || std::fabs(npc->damages[0] - (100.f - at * 10.f)) < 1e-3f;
+    for (float at : parts)
+        onePart = onePart || std::fabs(npc->damages[0] - (100.f - at * 10.f)) < 1e-3f;
     EXPECT_TRUE(onePart) << npc->damages[0];
 }
 

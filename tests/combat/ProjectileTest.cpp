@@ -37,7 +37,8 @@ public:
 
 int Count(const TargetEntity& t, DamageType type) {
     int n = 0;
-    for (const Hit& h : t.hits) n += h.type == type ? 1 : 0;
+    for (const Hit& h : t.hits)
+        n += h.type == type ? 1 : 0;
     return n;
 }
 
@@ -55,8 +56,8 @@ TEST(ProjectileInit, MinusOneKeepsTheTemplatesDamageSoADirectHitNeverHeals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ProjectileWorld w;
-        Engine::SceneObject* o = w.pool->GetFromPool(c.homing ? *w.Homing() : *w.Rocket(), Vector3(0, 5, 0),
-                                                     Math::Identity());
+        Engine::SceneObject* o =
+            w.pool->GetFromPool(c.homing ? *w.Homing() : *w.Rocket(), Vector3(0, 5, 0), Math::Identity());
         auto* p = o->GetComponent<Projectile>();
         p->Init(w.hero, Projectile::KeepTemplateValue, c.given, DamageType::Explosion, 0.f);
         EXPECT_FLOAT_EQ(p->ProjectileDamage, c.expected);
@@ -69,8 +70,8 @@ TEST(ProjectileInit, MinusOneKeepsTheTemplatesDamageSoADirectHitNeverHeals) {
 TEST(ProjectileLaunch, TheRocketTakesTheCarriersVelocityOnTopOfItsOwn) {
     ProjectileWorld w;
     const Vector3 carrier(0, 0, 12);
-    Projectile* p = Projectile::Launch(*w.Rocket(), w.hero, Vector3(0, 20, 0), Vector3(1, 0, 0), 50.f, 0.1f, 70.f,
-                                       DamageType::Explosion, 0.f, carrier);
+    Projectile* p = Projectile::Launch(*w.Rocket(), w.hero, Vector3(0, 20, 0), Vector3(1, 0, 0), 50.f, 0.1f,
+                                       70.f, DamageType::Explosion, 0.f, carrier);
     ASSERT_NE(p, nullptr);
     w.Steps(1);
     const Vector3 v = p->GetComponent<Engine::Rigidbody>()->velocity();
@@ -86,15 +87,16 @@ TEST(ProjectileBallistic, TheNoseFollowsTheArcAndAHitDamagesThenExplodesAndGoesB
     // A wall of a target: the arc rises about 1 m and comes down to its middle.
     TargetEntity* target = w.TargetAt(Vector3(20, 2, 0), Vector3(1, 4, 4));
     w.Settle();
-    Projectile* p = Projectile::Launch(*w.Rocket(), w.hero, Vector3(0, 2, 0), Vector3(1, 0, 0), 30.f, 0.1f, 70.f,
-                                       DamageType::Bullet, 0.f);
+    Projectile* p = Projectile::Launch(*w.Rocket(), w.hero, Vector3(0, 2, 0), Vector3(1, 0, 0), 30.f, 0.1f,
+                                       70.f, DamageType::Bullet, 0.f);
     ASSERT_NE(p, nullptr);
     Engine::SceneObject& rocket = p->gameObject();
     Engine::Rigidbody* body = p->GetComponent<Engine::Rigidbody>();
     w.Steps(10);
     ASSERT_TRUE(w.pool->IsInUse(rocket)) << "still in flight";
     EXPECT_GT(Math::Dot(rocket.transform().forward(), Math::Normalized(body->velocity())), 0.999f);
-    for (int i = 0; i < 120 && w.pool->IsInUse(rocket); ++i) w.Steps(1);
+    for (int i = 0; i < 120 && w.pool->IsInUse(rocket); ++i)
+        w.Steps(1);
     EXPECT_FALSE(w.pool->IsInUse(rocket));
     ASSERT_EQ(Count(*target, DamageType::Bullet), 1) << "the direct hit, as the weapon's damage type";
     EXPECT_EQ(Count(*target, DamageType::Explosion), 1) << "and the rocket's explosion";
@@ -118,11 +120,13 @@ TEST(ProjectileHoming, ItReachesItsFirstPointInTheTimeItsSpeedGivesThenFlysIntoT
     EXPECT_TRUE(p->HaveTarget());
     w.Seconds(0.45f);
     EXPECT_TRUE(p->HomingToFirstPos()) << "not yet at 4.5 m";
-    EXPECT_FALSE(p->gameObject().GetComponent<Engine::SphereCollider>()->enabled()) << "not armed on the first leg";
+    EXPECT_FALSE(p->gameObject().GetComponent<Engine::SphereCollider>()->enabled())
+        << "not armed on the first leg";
     w.Seconds(0.1f);
     EXPECT_TRUE(p->HomingToTarget()) << "5 m at 10 m/s";
     Engine::SceneObject& rocket = p->gameObject();
-    for (int i = 0; i < 200 && w.pool->IsInUse(rocket); ++i) w.Steps(1);
+    for (int i = 0; i < 200 && w.pool->IsInUse(rocket); ++i)
+        w.Steps(1);
     EXPECT_FALSE(w.pool->IsInUse(rocket));
     ASSERT_GE(target->hits.size(), 1u);
     EXPECT_EQ(target->hits[0].type, DamageType::Explosion) << "a homing hit is always explosion damage";
@@ -158,8 +162,8 @@ TEST(ProjectileHoming, SentToAPointInTheAirItStopsThereAndWaits) {
 
 TEST(ProjectileHoming, TheSimpleFormArmsItsSphereOnceClearOfTheLauncher) {
     ProjectileWorld w;
-    Projectile* launched = Projectile::Launch(*w.Homing(), w.hero, Vector3(0, 30, 0), Vector3(0, 0, 1), 20.f, 0.f,
-                                              30.f, DamageType::Bullet, 0.f);
+    Projectile* launched = Projectile::Launch(*w.Homing(), w.hero, Vector3(0, 30, 0), Vector3(0, 0, 1), 20.f,
+                                              0.f, 30.f, DamageType::Bullet, 0.f);
     auto* p = dynamic_cast<HomingProjectile*>(launched);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->IsSimple());
@@ -175,8 +179,8 @@ TEST(ProjectileHoming, GivenBackToThePoolByHandOrByItsBlastItIsReturnedOnce) {
         SCOPED_TRACE(byBlast ? "detonated" : "returned by hand");
         ProjectileWorld w;
         const std::string poolName = w.Homing()->name();
-        Projectile* p = Projectile::Launch(*w.Homing(), w.hero, Vector3(0, 30, 0), Vector3(0, 0, 1), 20.f, 0.f,
-                                           30.f, DamageType::Bullet, 0.f);
+        Projectile* p = Projectile::Launch(*w.Homing(), w.hero, Vector3(0, 30, 0), Vector3(0, 0, 1), 20.f,
+                                           0.f, 30.f, DamageType::Bullet, 0.f);
         ASSERT_NE(p, nullptr);
         const size_t waiting = w.pool->WaitingCount(poolName);
         if (byBlast)

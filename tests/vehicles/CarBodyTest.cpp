@@ -30,7 +30,9 @@ Engine::SceneObject* Thing(VehicleWorld& v, const char* layer) {
     return o;
 }
 
-float StatusBottom(DrivableCar& car) { return car.GetVehicleStatus()->MainCollider->bounds().min().y; }
+float StatusBottom(DrivableCar& car) {
+    return car.GetVehicleStatus()->MainCollider->bounds().min().y;
+}
 
 TEST(CarBody, AParkedCarRestsOnItsColliderUntilSomebodyBumpsIntoIt) {
     struct Case {
@@ -55,7 +57,8 @@ TEST(CarBody, AParkedCarRestsOnItsColliderUntilSomebodyBumpsIntoIt) {
         EXPECT_NEAR(car->transform().position().y, standing, 0.03f);
         car->OnContactEnter(Touch(*Thing(v, c.layer), c.s));
         v.Steps(1);
-        for (const auto& w : car->CarWheels()) EXPECT_EQ(w->IsReal(), c.real);
+        for (const auto& w : car->CarWheels())
+            EXPECT_EQ(w->IsReal(), c.real);
         if (c.real) {
             EXPECT_GT(StatusBottom(*car), 0.25f) << "the collider is its own size again";
             v.Seconds(1.f);
@@ -150,11 +153,14 @@ TEST(CarBody, AStoppedCarHoldsEveryWheelAndGoingHomeForgetsTheirTorque) {
     DrivableCar* car = v.Spawn("vehicles/Sedan", Vector3(0, 0, 0));
     v.Seconds(0.2f);
     car->SwitchWheelState(true);
-    for (const auto& w : car->CarWheels()) w->SetMotorTorque(50.f);
+    for (const auto& w : car->CarWheels())
+        w->SetMotorTorque(50.f);
     car->StopVehicle();
-    for (const auto& w : car->CarWheels()) EXPECT_FLOAT_EQ(w->BrakeTorque(), 10.f);
+    for (const auto& w : car->CarWheels())
+        EXPECT_FLOAT_EQ(w->BrakeTorque(), 10.f);
     v.pool->ReturnToPool(&car->gameObject());
-    for (const auto& w : car->CarWheels()) EXPECT_FLOAT_EQ(w->MotorTorque(), 0.f);
+    for (const auto& w : car->CarWheels())
+        EXPECT_FLOAT_EQ(w->MotorTorque(), 0.f);
 }
 
 } // namespace

@@ -58,10 +58,12 @@ TEST(CarController, PullingBackAtOneKilometreAnHourBrakesAndLightsTheTaillights)
                 EXPECT_FLOAT_EQ(w->MotorTorque(), 0.f);
             }
         }
-        for (const auto& light : d.controller->Specific()->Taillights) EXPECT_EQ(light->activeSelf(), c.braking);
+        for (const auto& light : d.controller->Specific()->Taillights)
+            EXPECT_EQ(light->activeSelf(), c.braking);
         EXPECT_EQ(d.controller->BrakeAudioSource->isPlaying(), c.brakeSound) << "only above one gear width";
         d.StepAt(c.kmh, 1.f);
-        for (const auto& light : d.controller->Specific()->Taillights) EXPECT_FALSE(light->activeSelf());
+        for (const auto& light : d.controller->Specific()->Taillights)
+            EXPECT_FALSE(light->activeSelf());
     }
 }
 
@@ -72,9 +74,9 @@ TEST(CarController, GearsShiftAtTheirWidthsAndBackDownHalfAWidthLater) {
         int after;
     };
     // Top speed 100: a width of 14 km/h.
-    const Case cases[] = {{0, 14.5f, 1}, {1, 14.5f, 2}, {2, 27.f, 2},  {2, 28.5f, 3}, {3, 42.5f, 4},
-                          {4, 56.5f, 5}, {5, 70.5f, 6}, {6, 99.f, 6},  {3, 20.f, 2},  {3, 22.f, 3},
-                          {2, -1.f, 0},  {0, -20.f, 0}};
+    const Case cases[] = {{0, 14.5f, 1}, {1, 14.5f, 2}, {2, 27.f, 2},  {2, 28.5f, 3},
+                          {3, 42.5f, 4}, {4, 56.5f, 5}, {5, 70.5f, 6}, {6, 99.f, 6},
+                          {3, 20.f, 2},  {3, 22.f, 3},  {2, -1.f, 0},  {0, -20.f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "gear " << c.gear << " at " << c.kmh);
         Driving d(100.f);
@@ -153,7 +155,8 @@ TEST(CarController, ACarStopsOnTheSpotAndSitsOnItsOwnFriction) {
     d.StepAt(40.f, 1.f);
     d.controller->StopVehicle(true);
     EXPECT_EQ(d.car->MainRigidbody()->velocity(), Vector3(0.f));
-    for (const auto& w : d.controller->ControlledWheels()) EXPECT_FLOAT_EQ(w->BrakeTorque(), CarController::BrakeTorque);
+    for (const auto& w : d.controller->ControlledWheels())
+        EXPECT_FLOAT_EQ(w->BrakeTorque(), CarController::BrakeTorque);
     EXPECT_FLOAT_EQ(d.car->GetVehicleStatus()->MainCollider->material.dynamicFriction,
                     d.controller->standartFrictionMaterial.dynamicFriction);
 }
@@ -180,7 +183,8 @@ TEST(CarController, BackInWithinTheDoorAnimationTheOldControllerLeavesTheCarAlon
     d.v.Seconds(first->Specific() ? first->Specific()->GetOutAnimationTime : 3.f);
     EXPECT_EQ(d.car->Controller(), second);
     EXPECT_TRUE(second->IsInitialized);
-    for (const auto& w : d.car->CarWheels()) EXPECT_TRUE(w->IsReal()) << "still on its real wheels";
+    for (const auto& w : d.car->CarWheels())
+        EXPECT_TRUE(w->IsReal()) << "still on its real wheels";
     EXPECT_EQ(d.v.journal.Count("out " + d.car->gameObject().name()), 0) << "he never left";
     EXPECT_EQ(d.InUse("CarController"), 1) << "the first one went home";
     EXPECT_FALSE(first->gameObject().activeInHierarchy());
@@ -203,7 +207,8 @@ TEST(CarController, ACarWithoutASoundSetDrivesInSilence) {
     VehicleWorld v;
     Engine::SceneObject* sedan = v.Template("vehicles/Sedan");
     sedan->GetComponent<DrivableCar>()->SoundsPrefab = nullptr;
-    auto* model = dynamic_cast<Game::Vehicle::CarSpecific*>(sedan->GetComponent<DrivableCar>()->VehicleSpecificPrefab.get());
+    auto* model = dynamic_cast<Game::Vehicle::CarSpecific*>(
+        sedan->GetComponent<DrivableCar>()->VehicleSpecificPrefab.get());
     model->EngineSounds.clear();
     model->GearShiftSound.reset();
     DrivableCar* car = v.Spawn("vehicles/Sedan", Vector3(0, 0, 0));
@@ -226,7 +231,8 @@ TEST(CarController, TheEngineLoopPlaysTheClipOfTheGear) {
     const auto& clips = d.controller->Specific()->EngineSounds;
     const int gear = d.controller->CurrentGear();
     ASSERT_GT(gear, 1);
-    EXPECT_EQ(engine->clip, clips[static_cast<size_t>(std::min<int>(gear, static_cast<int>(clips.size()) - 1))]);
+    EXPECT_EQ(engine->clip,
+              clips[static_cast<size_t>(std::min<int>(gear, static_cast<int>(clips.size()) - 1))]);
     EXPECT_GT(engine->pitch, 0.4f);
     d.v.GetOut(*d.car);
     EXPECT_FALSE(engine->isPlaying()) << "the engine stops with the driver";

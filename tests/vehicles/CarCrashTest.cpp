@@ -58,14 +58,16 @@ TEST(CarCrash, ACarShotUntilItBurnsBlowsUpAndThrowsTheBodyBesideIt) {
     const float full = status->Health.Current;
     Game::Weapons::Projectile::Launch(*rocket, v.hero, Vector3(0, 1, 10), Vector3(0, 0, 1), 40.f, 0.f, 50.f,
                                       Game::DamageType::Bullet, 0.f);
-    for (int i = 0; i < 100 && status->Health.Current == full; ++i) v.Steps(1);
+    for (int i = 0; i < 100 && status->Health.Current == full; ++i)
+        v.Steps(1);
     ASSERT_LT(status->Health.Current, full) << "the rocket missed";
     EXPECT_FALSE(status->Burned());
     v.Seconds(2.f);
     EXPECT_GT(target->transform().position().z, 21.f) << "the blast threw it back";
     int shots = 0;
     for (; !status->Burned() && shots < 100; ++shots) {
-        status->OnHit(Game::DamageType::Bullet, v.hero, 25.f, target->transform().position(), Vector3(0, 0, 1));
+        status->OnHit(Game::DamageType::Bullet, v.hero, 25.f, target->transform().position(),
+                      Vector3(0, 0, 1));
         v.Steps(5);
     }
     ASSERT_TRUE(status->Burned()) << "after " << shots << " shots";
@@ -73,13 +75,15 @@ TEST(CarCrash, ACarShotUntilItBurnsBlowsUpAndThrowsTheBodyBesideIt) {
     EXPECT_LT(status->Health.Current, status->Health.Max * 0.25f);
     // A body lying a couple of metres off the burning car's bonnet.
     const Vector3 carAt = target->transform().position();
-    const Vector3 ahead = Math::Normalized(Vector3(target->transform().forward().x, 0, target->transform().forward().z));
+    const Vector3 ahead =
+        Math::Normalized(Vector3(target->transform().forward().x, 0, target->transform().forward().z));
     const Vector3 nose = carAt + ahead * 4.5f;
     Engine::SceneObject* body = v.world->Create("Body");
     body->SetLayer(Engine::Layers::NameToLayer("Ragdoll"));
     body->transform().SetPosition(Vector3(nose.x, 0.2f, nose.z));
     body->transform().SetRotation(Math::LookRotation(ahead));
-    body->AddComponent<Engine::BoxCollider>()->size = Vector3(1.6f, 0.3f, 0.5f); // lying across the car's path
+    body->AddComponent<Engine::BoxCollider>()->size =
+        Vector3(1.6f, 0.3f, 0.5f); // lying across the car's path
     auto* bodyRb = body->AddComponent<Engine::Rigidbody>();
     bodyRb->mass = 20.f;
     body->AddComponent<Game::RagdollMark>();

@@ -54,7 +54,8 @@ TEST(CarHandling, SedanAcceleratesTopsOutAndStopsWithinWhatItsTyresAllow) {
     }
     // Down to 100 km/h again, then the brake.
     s.v.Axes(0.f, 0.f);
-    while (s.Kmh() > 100.f) s.v.Steps(1);
+    while (s.Kmh() > 100.f)
+        s.v.Steps(1);
     const float v0 = s.Kmh() / 3.6f;
     const Vector3 from = s.At();
     s.v.Axes(-1.f, 0.f);
@@ -92,7 +93,8 @@ void FitCircle(const std::vector<Vector3>& points, float& cx, float& cz, float& 
     const double det = a11 * a22 - a12 * a12;
     const double a = (b1 * a22 - b2 * a12) / det, b = (a11 * b2 - a12 * b1) / det;
     double rr = 0;
-    for (const Vector3& p : points) rr += std::sqrt((p.x - a) * (p.x - a) + (p.z - b) * (p.z - b));
+    for (const Vector3& p : points)
+        rr += std::sqrt((p.x - a) * (p.x - a) + (p.z - b) * (p.z - b));
     cx = static_cast<float>(a);
     cz = static_cast<float>(b);
     r = static_cast<float>(rr / n);

@@ -27,7 +27,10 @@ TEST(VehicleBody, OnlyASlowCarThatIsNotATransformerMayBeEntered) {
         bool transformer;
         bool able;
     };
-    const Case cases[] = {{0.f, false, true}, {19.9f, false, true}, {20.f, false, false}, {26.f, false, false},
+    const Case cases[] = {{0.f, false, true},
+                          {19.9f, false, true},
+                          {20.f, false, false},
+                          {26.f, false, false},
                           {0.f, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.speed << " m/s, transformer " << c.transformer);
@@ -114,7 +117,8 @@ TEST(VehicleBody, TheDoorTestSendsTheHeroOutOnTheFreeSideOrOverTheRoof) {
         DoorRig r;
         Vector3 offset;
         EXPECT_FALSE(r.Blocked(offset));
-        EXPECT_NEAR(Math::Distance(offset, -r.car->transform().right() * r.car->ExitLeftMinDistance), 0.f, 1e-4f);
+        EXPECT_NEAR(Math::Distance(offset, -r.car->transform().right() * r.car->ExitLeftMinDistance), 0.f,
+                    1e-4f);
     }
     {
         SCOPED_TRACE("left blocked: out on the right");
@@ -122,7 +126,8 @@ TEST(VehicleBody, TheDoorTestSendsTheHeroOutOnTheFreeSideOrOverTheRoof) {
         r.Wall(Vector3(-1.2f, 1.5f, 0), Vector3(0.4f, 3, 6));
         Vector3 offset;
         EXPECT_TRUE(r.Blocked(offset));
-        EXPECT_NEAR(Math::Distance(offset, r.car->transform().right() * r.car->ExitRightMinDistance), 0.f, 1e-4f);
+        EXPECT_NEAR(Math::Distance(offset, r.car->transform().right() * r.car->ExitRightMinDistance), 0.f,
+                    1e-4f);
     }
     for (float tilt : {0.f, 10.f}) {
         SCOPED_TRACE(testing::Message() << "both blocked, tilted " << tilt);
@@ -166,8 +171,9 @@ TEST(VehicleBody, SpeedIsSignedKilometresAnHourAlongTheBody) {
         Vector3 localVelocity;
         float kmh;
     };
-    const Case cases[] = {
-        {"forward", {0, 0, 10}, 36.f}, {"reversing", {0, 0, -5}, -18.f}, {"sliding sideways", {8, 0, 0}, 0.f}};
+    const Case cases[] = {{"forward", {0, 0, 10}, 36.f},
+                          {"reversing", {0, 0, -5}, -18.f},
+                          {"sliding sideways", {8, 0, 0}, 0.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VehicleWorld v;
@@ -182,7 +188,8 @@ TEST(VehicleBody, ATemplateWithoutAControllerIsNamedInAnError) {
     VehicleWorld v;
     v.Template("vehicles/Sedan")->GetComponent<DrivableCar>()->VehicleControllerPrefab = nullptr;
     DrivableCar* car = v.Spawn("vehicles/Sedan", Vector3(0, 0, 0));
-    EXPECT_TRUE(v.world->log.Contains(car->gameObject().name() + " DrivableVehicle is missing VehicleControllerPrefab",
+    EXPECT_TRUE(v.world->log.Contains(car->gameObject().name() +
+                                          " DrivableVehicle is missing VehicleControllerPrefab",
                                       Engine::LogLevel::Error));
     car->Drive(v.hero);
     EXPECT_EQ(car->Controller(), nullptr) << "nothing to drive with";
@@ -192,7 +199,8 @@ TEST(VehicleBody, ACarPlacedInASceneSetsItselfUpLikeAPooledOne) {
     VehicleWorld v;
     Engine::SceneObject* sedan = v.Template("vehicles/Sedan");
     const float standing = VehicleWorld::OriginHeight(*sedan);
-    Engine::SceneObject* placed = Engine::Instantiate(v.scene(), *sedan, Vector3(0, standing, 0), Math::Identity());
+    Engine::SceneObject* placed =
+        Engine::Instantiate(v.scene(), *sedan, Vector3(0, standing, 0), Math::Identity());
     auto* car = placed->GetComponent<DrivableCar>();
     car->GetVehicleStatus()->Health.Current = 1.f;
     v.Seconds(0.5f);
@@ -206,10 +214,11 @@ TEST(VehicleBody, AnNpcDriversSeatLastsUntilTheDriverGoesHomeUnlessThePlayerOwns
         SCOPED_TRACE(playersCar ? "the player's last vehicle" : "a traffic car");
         VehicleWorld v;
         DrivableCar* car = v.Spawn("vehicles/Sedan", Vector3(0, 0, 0));
-        Engine::SceneObject* driverTemplate = v.world->templates().Add("test/Driver", [](Engine::SceneObject& root) {
-            root.AddComponent<Game::Vehicle::DummyDriver>();
-            root.scene().CreateObject("Seat", &root)->AddComponent<Game::HitEntity>();
-        });
+        Engine::SceneObject* driverTemplate =
+            v.world->templates().Add("test/Driver", [](Engine::SceneObject& root) {
+                root.AddComponent<Game::Vehicle::DummyDriver>();
+                root.scene().CreateObject("Seat", &root)->AddComponent<Game::HitEntity>();
+            });
         Engine::SceneObject* driverObject = v.pool->GetFromPool(*driverTemplate);
         auto* driver = driverObject->GetComponent<Game::Vehicle::DummyDriver>();
         driver->DriverStatus = driverObject->GetComponentInChildren<Game::HitEntity>();

@@ -50,7 +50,8 @@ TEST(VehicleContent, EveryCarTemplateIsWiredForDrivingAndDestruction) {
         EXPECT_EQ(car->gameObject().layer(), Engine::Layers::NameToLayer("BigDynamic"));
 
         ASSERT_EQ(car->VehiclePoints.EnterFromPositions.size(), 5u);
-        for (const auto& p : car->VehiclePoints.EnterFromPositions) EXPECT_NE(p.get(), nullptr);
+        for (const auto& p : car->VehiclePoints.EnterFromPositions)
+            EXPECT_NE(p.get(), nullptr);
         EXPECT_NE(car->VehiclePoints.CenterOfMass.get(), nullptr);
         EXPECT_NE(car->GetVehicleSource(), nullptr);
         EXPECT_NE(car->WaterSensor.get(), nullptr);

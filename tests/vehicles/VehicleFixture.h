@@ -51,8 +51,12 @@ struct Journal : Game::IVehicleEvents, Game::IFactionReports, Game::Weapons::IHi
         IFactionReports::ClearInstance(this);
         IHitEffectEmitter::ClearInstance(this);
     }
-    void GetIntoVehicleEvent(Game::Vehicle::DrivableVehicle& v) override { lines.push_back("in " + v.gameObject().name()); }
-    void GetOutVehicleEvent(Game::Vehicle::DrivableVehicle& v) override { lines.push_back("out " + v.gameObject().name()); }
+    void GetIntoVehicleEvent(Game::Vehicle::DrivableVehicle& v) override {
+        lines.push_back("in " + v.gameObject().name());
+    }
+    void GetOutVehicleEvent(Game::Vehicle::DrivableVehicle& v) override {
+        lines.push_back("out " + v.gameObject().name());
+    }
     void VehicleDrawingEvent(Game::Vehicle::DrivableVehicle& v) override {
         lines.push_back("drowning " + v.gameObject().name());
     }
@@ -63,7 +67,8 @@ struct Journal : Game::IVehicleEvents, Game::IFactionReports, Game::Weapons::IHi
     }
     int Count(const std::string& line) const {
         int n = 0;
-        for (const auto& l : lines) n += l == line ? 1 : 0;
+        for (const auto& l : lines)
+            n += l == line ? 1 : 0;
         return n;
     }
 };
@@ -98,9 +103,10 @@ public:
         ground->transform().SetPosition(Vector3(0, -0.5f, 0));
         ground->AddComponent<Engine::BoxCollider>()->size = Vector3(4000, 1, 4000);
         pool = world->Create("Pool")->AddComponent<Game::PoolManager>();
-        Engine::SceneObject* player = world->templates().Add("test/PointSound", [](Engine::SceneObject& root) {
-            root.AddComponent<Engine::AudioSource>()->playOnAwake = false;
-        });
+        Engine::SceneObject* player =
+            world->templates().Add("test/PointSound", [](Engine::SceneObject& root) {
+                root.AddComponent<Engine::AudioSource>()->playOnAwake = false;
+            });
         Engine::SceneObject* soundsObject = world->Create("PointSounds");
         soundsObject->SetActive(false);
         sounds = soundsObject->AddComponent<Game::PointSoundManager>();
@@ -185,7 +191,9 @@ public:
                 out.push_back(a->clip->name());
         return out;
     }
-    void Seconds(float s) { world->StepPhysics(static_cast<int>(s / world->clock().fixedDeltaTime() + 0.5f)); }
+    void Seconds(float s) {
+        world->StepPhysics(static_cast<int>(s / world->clock().fixedDeltaTime() + 0.5f));
+    }
     float Now() const { return static_cast<float>(world->clock().fixedTime()); }
 };
 

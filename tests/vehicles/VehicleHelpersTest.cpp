@@ -29,7 +29,8 @@ Engine::SceneObject* WreckTemplate(VehicleWorld& v) {
             w->transform().SetLocalRotation(Math::Euler(0, 0, 90));
             w->AddComponent<Engine::SphereCollider>()->radius = 0.3f;
             w->AddComponent<Engine::Rigidbody>()->mass = 20;
-            (x < 0 ? wreck->LeftWheels : wreck->RightWheels).emplace_back(w->GetComponent<Engine::Rigidbody>());
+            (x < 0 ? wreck->LeftWheels : wreck->RightWheels)
+                .emplace_back(w->GetComponent<Engine::Rigidbody>());
         }
     });
 }
@@ -49,7 +50,8 @@ TEST(Wreck, ItsWheelsFlyOffSidewaysAndComeBackToTheirPlacesEveryUse) {
             EXPECT_EQ(w->transform().parent(), nullptr);
             EXPECT_LT(Math::Dot(w->velocity(), right), -1.f);
         }
-        for (const auto& w : destroyed->RightWheels) EXPECT_GT(Math::Dot(w->velocity(), right), 1.f);
+        for (const auto& w : destroyed->RightWheels)
+            EXPECT_GT(Math::Dot(w->velocity(), right), 1.f);
         v.Seconds(2.1f);
         EXPECT_FALSE(wreck->activeInHierarchy()) << "back in its pool";
         ASSERT_EQ(destroyed->StartedTranforms().size(), 2u);
@@ -192,7 +194,8 @@ TEST(PassThroughGuard, AFastBodyIsStoppedInFrontOfAThinWallAndAGroundedOneIsLeft
             EXPECT_GT(flyer->transform().position().z, 10.f) << "not corrected";
         } else {
             EXPECT_LT(flyer->transform().position().z, 10.f);
-            EXPECT_LE(Math::Magnitude(body->velocity()), Game::DontGoThroughThings::MaxCorrectedSpeed + 1e-3f);
+            EXPECT_LE(Math::Magnitude(body->velocity()),
+                      Game::DontGoThroughThings::MaxCorrectedSpeed + 1e-3f);
         }
     }
 }

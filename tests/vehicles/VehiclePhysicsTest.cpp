@@ -13,10 +13,12 @@ namespace {
 
 using Game::Vehicle::DrivableCar;
 
-int Layer(const char* name) { return Engine::Layers::NameToLayer(name); }
+int Layer(const char* name) {
+    return Engine::Layers::NameToLayer(name);
+}
 
-Engine::SceneObject* Box(VehicleWorld& v, const char* name, const char* layer, const Vector3& at, const Vector3& size,
-                         float mass = 0.f) {
+Engine::SceneObject* Box(VehicleWorld& v, const char* name, const char* layer, const Vector3& at,
+                         const Vector3& size, float mass = 0.f) {
     Engine::SceneObject* o = v.world->Create(name);
     o->SetLayer(Layer(layer));
     o->transform().SetPosition(at);
@@ -149,7 +151,8 @@ TEST(VehiclePhysics, ImpactSoundsTellWhatWasHit) {
 TEST(VehiclePhysics, LightPropsClinkAtMostTwiceASecond) {
     VehicleWorld v;
     DrivableCar* car = v.Spawn("vehicles/Sedan", Vector3(0, 0, 0));
-    Engine::SceneObject* prop = Box(v, "Can", "SmallDynamic", Vector3(0, 1, 10), Vector3(0.3f, 0.3f, 0.3f), 2.f);
+    Engine::SceneObject* prop =
+        Box(v, "Can", "SmallDynamic", Vector3(0, 1, 10), Vector3(0.3f, 0.3f, 0.3f), 2.f);
     prop->GetComponent<Engine::Rigidbody>()->useGravity = false;
     v.Seconds(0.6f); // the fresh car's timer runs out
     const Engine::Collision c = Contact(*prop, Vector3(0, 0.6f, 2.2f), Vector3(0, 0, -1), 4.f);

@@ -17,9 +17,14 @@ TEST(VehicleStatusGrades, TheGradeFollowsTheRoundedHealth) {
         float fraction;
         const char* grade;
     };
-    const Case cases[] = {{1.f, "None"},        {0.75f, "None"},          {0.74f, "Damage/Low"},
-                          {0.6f, "Damage/Low"}, {0.5f, "Damage/Medium"},  {0.3f, "Damage/Medium"},
-                          {0.2f, "Damage/Critical"}, {0.1f, "Damage/Critical"}};
+    const Case cases[] = {{1.f, "None"},
+                          {0.75f, "None"},
+                          {0.74f, "Damage/Low"},
+                          {0.6f, "Damage/Low"},
+                          {0.5f, "Damage/Medium"},
+                          {0.3f, "Damage/Medium"},
+                          {0.2f, "Damage/Critical"},
+                          {0.1f, "Damage/Critical"}};
     VehicleWorld v;
     DrivableCar* car = v.Spawn("vehicles/Sedan", Vector3(0, 0, 0));
     VehicleStatus* status = car->GetVehicleStatus();
@@ -86,8 +91,8 @@ TEST(VehicleStatusHits, OnlyTheHerosOwnCarTakesCriticalHitsAndATransformerNeverS
         v.hero->IsTransformer = c.transformer;
         VehicleStatus* status = car->GetVehicleStatus();
         v.journal.critical.clear();
-        status->OnHit(Game::DamageType::Bullet, nullptr, status->Health.Max * 0.9f, Vector3(0.f), Vector3(0, 0, 1), 0.f,
-                      true);
+        status->OnHit(Game::DamageType::Bullet, nullptr, status->Health.Max * 0.9f, Vector3(0.f),
+                      Vector3(0, 0, 1), 0.f, true);
         ASSERT_GE(v.journal.critical.size(), 1u);
         EXPECT_EQ(v.journal.critical.front(), c.critical) << "the shot itself";
         EXPECT_EQ(status->CurrentDamageGrade() != "None", c.smokes);
@@ -103,12 +108,14 @@ TEST(VehicleStatusHits, ShootingAnNpcDriverCountsAgainstTheHeroAnEmptyCarDoesNot
         Engine::SceneObject* seat = v.world->Create("Seat", &car->gameObject());
         auto* driver = seat->AddComponent<Game::HitEntity>();
         if (driven) car->CurrentDriver = driver;
-        car->GetVehicleStatus()->OnHit(Game::DamageType::Bullet, v.hero, 10.f, Vector3(0.f), Vector3(0, 0, 1));
+        car->GetVehicleStatus()->OnHit(Game::DamageType::Bullet, v.hero, 10.f, Vector3(0.f),
+                                       Vector3(0, 0, 1));
         ASSERT_EQ(v.journal.attacked.size(), driven ? 1u : 0u);
         if (driven) {
             EXPECT_EQ(v.journal.attacked.front(), driver);
         }
-        car->GetVehicleStatus()->OnHit(Game::DamageType::Bullet, nullptr, 10.f, Vector3(0.f), Vector3(0, 0, 1));
+        car->GetVehicleStatus()->OnHit(Game::DamageType::Bullet, nullptr, 10.f, Vector3(0.f),
+                                       Vector3(0, 0, 1));
         EXPECT_EQ(v.journal.attacked.size(), driven ? 1u : 0u) << "nobody's shot is nobody's crime";
     }
 }
@@ -122,7 +129,8 @@ TEST(VehicleStatusDeath, ADeadCarBlowsUpIntoAWreckThatThrowsItsWheelsAndLeavesFo
     v.Seconds(0.5f);
     VehicleStatus* status = car->GetVehicleStatus();
     const Vector3 right = car->transform().right();
-    status->OnHit(Game::DamageType::Bullet, v.hero, status->Health.Max * 2.f, Vector3(0, 1, 0), Vector3(0, 0, 1));
+    status->OnHit(Game::DamageType::Bullet, v.hero, status->Health.Max * 2.f, Vector3(0, 1, 0),
+                  Vector3(0, 0, 1));
     EXPECT_TRUE(driver->Dead) << "the driver dies with his car";
     EXPECT_EQ(driver->LastHitOwner.get(), v.hero);
     EXPECT_EQ(v.journal.crimes, 1);
@@ -162,7 +170,8 @@ TEST(VehicleStatusDeath, TheHeroInsideDiesOneStepToTheLeftOfHisCar) {
     const Vector3 seat = v.hero->transform().position();
     const Vector3 left = -car->transform().right();
     VehicleStatus* status = car->GetVehicleStatus();
-    status->OnHit(Game::DamageType::Bullet, nullptr, status->Health.Max * 2.f, Vector3(0, 1, 0), Vector3(0, 0, 1));
+    status->OnHit(Game::DamageType::Bullet, nullptr, status->Health.Max * 2.f, Vector3(0, 1, 0),
+                  Vector3(0, 0, 1));
     EXPECT_EQ(v.hero->transform().parent(), nullptr);
     EXPECT_TRUE(v.hero->Dead);
     EXPECT_NEAR(Math::Distance(v.hero->transform().position(), seat + left), 0.f, 0.05f);
@@ -174,7 +183,8 @@ TEST(VehicleStatusDeath, WithoutAWreckOrAnExplosionTheDeadCarStaysWhereItIs) {
     DrivableCar* car = v.Spawn("vehicles/Sedan", Vector3(0, 0, 0));
     v.Seconds(0.5f);
     VehicleStatus* status = car->GetVehicleStatus();
-    status->OnHit(Game::DamageType::Bullet, nullptr, status->Health.Max * 2.f, Vector3(0, 1, 0), Vector3(0, 0, 1));
+    status->OnHit(Game::DamageType::Bullet, nullptr, status->Health.Max * 2.f, Vector3(0, 1, 0),
+                  Vector3(0, 0, 1));
     EXPECT_TRUE(status->Dead);
     EXPECT_TRUE(car->gameObject().activeInHierarchy());
     EXPECT_EQ(status->DestroyedObject(), nullptr);

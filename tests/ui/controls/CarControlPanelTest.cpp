@@ -1,9 +1,9 @@
 // The driving panel turns the gamepad's triggers into the throttle axis the car reads, only while it is
 // open, and never hides what the keyboard feeds into the same axis.
+#include "ui/controls/panels/CarControlPanel.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "tests/ui/controls/ControlsFixture.h"
-#include "ui/controls/panels/CarControlPanel.h"
 
 namespace ControlsTest {
 namespace {
