@@ -1,6 +1,8 @@
 // A drive end to end in one world: the hero's sedan is driven through the input axes into a wall, then
-// a second sedan is shot with rockets until it burns, blows up and throws a body lying beside it.
+// a second sedan takes a rocket and then rifle shots until it burns, blows up and throws a body lying beside it.
 #include "tests/vehicles/VehicleFixture.h"
+
+#include <cmath>
 
 #include "character/body/RagdollMark.h"
 #include "combat/Projectile.h"
@@ -94,7 +96,8 @@ TEST(CarCrash, ACarShotUntilItBurnsBlowsUpAndThrowsTheBodyBesideIt) {
         burning += static_cast<float>(v.world->clock().fixedDeltaTime());
     }
     ASSERT_FALSE(target->gameObject().activeInHierarchy()) << "still there after " << burning << " s of fire";
-    EXPECT_NEAR(burning, lit / 10.f, 1.1f) << "the fire takes ten a second";
+    // Ten a second, on the second: the tick that takes the last of it ends the car.
+    EXPECT_NEAR(burning, std::ceil(lit / 10.f), 0.5f) << "lit at " << lit;
     ASSERT_NE(status->DestroyedObject(), nullptr) << "a wreck takes its place";
     EXPECT_TRUE(status->DestroyedObject()->activeInHierarchy());
     EXPECT_FALSE(target->gameObject().activeInHierarchy());
