@@ -18,7 +18,9 @@
 #include "core/startup/StartupTypes.h"
 #include "core/tools/ToolTypes.h"
 #include "core/utils/UtilityTypes.h"
+#include "npc/NpcTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "quests/QuestTypes.h"
 #include "ui/FrontEndTypes.h"
 #include "ui/controls/ControlsTypes.h"
 #include "ui/game/GameScreenTypes.h"
@@ -75,6 +77,8 @@ void RegisterAllTypes() {
     Game::RegisterCombatTypes();
     Game::RegisterVehicleTypes();
     Game::RegisterWorldTypes();
+    Game::RegisterNpcTypes();
+    Game::RegisterQuestTypes();
 }
 
 } // namespace Vantage

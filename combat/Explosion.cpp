@@ -113,7 +113,7 @@ void Explosion::ProcessTargets(const std::vector<Engine::SceneObject*>& ignoreOb
 ExplodableTypes Explosion::GetExplodableType(Engine::Collider& collider, Engine::Component*& found) const {
     Engine::SceneObject& o = collider.gameObject();
     found = nullptr;
-    if ((found = o.GetComponent<PseudoDynamicObject>())) return ExplodableTypes::PDO;
+    if ((found = o.GetComponent<GlobalComponent::PseudoDynamicObject>())) return ExplodableTypes::PDO;
     if ((found = o.GetComponent<BodyPartDamageReciever>())) return ExplodableTypes::BodyPartDMGReceiver;
     if ((found = o.GetComponent<Game::HitEntity>())) return ExplodableTypes::HitEntity;
     if ((found = o.GetComponent<Game::RagdollMark>())) return ExplodableTypes::Ragdoll;
@@ -178,7 +178,7 @@ void Explosion::ExplodeBodyPart(Engine::Component& receiver) {
 
 void Explosion::ExplodePDO(Engine::Component& prop) {
     if (TargetIsBlocked(currentTargetPos)) return;
-    static_cast<PseudoDynamicObject&>(prop).ReplaceOnDynamic(
+    static_cast<GlobalComponent::PseudoDynamicObject&>(prop).ReplaceOnDynamic(
         currentDirection * currentForce * ForceMultipliers.PDO, Engine::Vector3(0.f));
 }
 

@@ -29,6 +29,7 @@ public:
     // A trail behind the node until stopped.
     virtual void PlayTrailedEffect(const std::string& /*effectType*/, Engine::Transform& /*node*/) {}
     virtual void StopTrailedEffect(const std::string& /*effectType*/, Engine::Transform& /*node*/) {}
+    virtual void StopParentedEffect(const std::string& /*effectType*/, Engine::Transform& /*parent*/) {}
 
     static IVisualEffects* Instance() { return instance_; }
     static void SetInstance(IVisualEffects* effects) { instance_ = effects; }

@@ -1,7 +1,8 @@
 #pragma once
 // What a damageable entity needs of the entity registry: joining the living and reporting its death
 // (the registry pays the hero for kills), recording the hero NPCs target, and the ragdolls lying in the
-// city. The registry registers itself here while it lives.
+// city. The game's registry is EntityManager, made on first use; a test may put its own in front of it
+// while it lives.
 
 namespace Game {
 
@@ -18,7 +19,8 @@ public:
     virtual void RegisterLivingRagdoll(RagdollStatus& /*ragdoll*/) {}
     virtual void UnregisterRagdoll(RagdollStatus& /*ragdoll*/) {}
 
-    static IEntityRegistry* Instance() { return instance_; }
+    // The registry set in front, else the game's own.
+    static IEntityRegistry* Instance();
     static void SetInstance(IEntityRegistry* registry) { instance_ = registry; }
     static void ClearInstance(IEntityRegistry* registry) {
         if (instance_ == registry) instance_ = nullptr;

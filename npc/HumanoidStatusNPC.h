@@ -1,13 +1,13 @@
 #pragma once
 // The damageable status of a humanoid NPC, as far as explosions and a ragdoll episode ask it now: whether the
-// NPC may fall as a ragdoll, the fall itself and how long its dead ragdoll stays. The NPC's own behaviour comes
-// with the NPCs.
-#include "character/body/HitEntity.h"
-#include "engine/scene/ComponentType.h"
+// NPC may fall as a ragdoll, the fall itself and how long its dead ragdoll stays. The NPC's own behaviour
+// comes with the NPCs.
+#include "engine/math/Math.h"
+#include "npc/BaseStatusNPC.h"
 
 namespace Game {
 
-class HumanoidStatusNPC : public HitEntity {
+class HumanoidStatusNPC : public BaseStatusNPC {
     VANTAGE_COMPONENT("HumanoidStatusNPC")
 public:
     bool Ragdollable = true;
@@ -17,7 +17,7 @@ public:
     virtual void ReplaceOnRagdoll(bool /*canWakeUp*/, const Engine::Vector3& /*forceVector*/, bool /*isDrowning*/) {}
 
     template <class B> static void Describe(B& t) {
-        HitEntity::Describe(t);
+        BaseStatusNPC::Describe(t);
         t.Field("Ragdollable", &HumanoidStatusNPC::Ragdollable);
         t.Field("RagdollDestroyTime", &HumanoidStatusNPC::RagdollDestroyTime);
     }

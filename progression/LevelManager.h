@@ -1,10 +1,11 @@
 #pragma once
-// The level rule's manager. For now only the level-up event the hero listens to; experience and levels
-// come with the progression work.
+// The level rule's manager. For now the level-up event the hero listens to and experience earned, which
+// goes to the player's values; levels and their rewards come with the progression work.
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Scene.h"
+#include "progression/PlayerInfoManager.h"
 
 namespace Game {
 
@@ -19,6 +20,12 @@ public:
 
     // The registered manager; none before one is created.
     static LevelManager* Instance() { return instance_; }
+
+    // With the VIP bonus when asked; nothing without the player's values.
+    void AddExperience(int experience, bool useVipMultipler) {
+        if (PlayerInfoManager* info = PlayerInfoManager::Instance())
+            info->ChangeInfoValue(PlayerInfoType::Experience, experience, useVipMultipler);
+    }
 
     void OnCreate() override { instance_ = this; }
     void OnDestroy() override {

@@ -48,7 +48,7 @@ void RegisterVehicleTypes() {
     ComponentType::Register<DontGoThroughThings>();
     ComponentType::Register<TrafficDriver>();
     ComponentType::Register<ObjectRespawnerBase>();
-    ComponentType::Register<PseudoDynamicObject>();
+    ComponentType::Register<GlobalComponent::PseudoDynamicObject>();
     ComponentType::Register<BodyPartDamageReciever>();
     ComponentType::Register<HumanoidStatusNPC>();
 }

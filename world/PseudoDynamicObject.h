@@ -1,25 +1,29 @@
 #pragma once
-// A piece of street furniture that stands still until something hits it. For now what explosions call:
-// turning it into a free body pushed by the blast; the props themselves come with the world's props.
+// Street furniture that stands still and costs no physics until something moves it. For now only the
+// switch that makes it a free body, as the rope and the kick call it; the hits, the speed limit and the
+// return to rest come with the props work.
 #include "engine/math/Math.h"
-#include "engine/platform/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentType.h"
 
-namespace Game {
+namespace Game::GlobalComponent {
 
 class PseudoDynamicObject : public Engine::Component {
     VANTAGE_COMPONENT("PseudoDynamicObject")
 public:
-    virtual void ReplaceOnDynamic(const Engine::Vector3& /*force*/, const Engine::Vector3& /*direction*/) {
-        if (logged) return;
-        logged = true;
-        Engine::Log::Info("props come free with the world's props", gameObject().name());
+    // Physical from now on; force is an impulse, direction an angular impulse.
+    void ReplaceOnDynamic(const Engine::Vector3& force, const Engine::Vector3& direction) {
+        Engine::Rigidbody* body = GetComponent<Engine::Rigidbody>();
+        if (!body) body = gameObject().AddComponent<Engine::Rigidbody>();
+        body->isKinematic = false;
+        body->useGravity = true;
+        body->AddForce(force, Engine::ForceMode::Impulse);
+        body->AddTorque(direction, Engine::ForceMode::Impulse);
     }
+    // The body ReplaceOnDynamic made free; none before.
+    Engine::Rigidbody* Body() const { return GetComponent<Engine::Rigidbody>(); }
 
     template <class B> static void Describe(B&) {}
-
-private:
-    bool logged = false;
 };
 
-} // namespace Game
+} // namespace Game::GlobalComponent

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/FieldCodec.h"
 
 namespace Game {
 
@@ -16,3 +17,10 @@ enum class Faction {
 };
 
 } // namespace Game
+
+// Authored by name in scene data and the faction table.
+VANTAGE_ENUM_NAMES(Game::Faction, {Game::Faction::NoneFaction, "NoneFaction"}, {Game::Faction::Player, "Player"},
+                   {Game::Faction::Civilian, "Civilian"}, {Game::Faction::Gang, "Gang"},
+                   {Game::Faction::Police, "Police"}, {Game::Faction::Military, "Military"},
+                   {Game::Faction::Rednecks, "Rednecks"}, {Game::Faction::Mafia, "Mafia"},
+                   {Game::Faction::Yakuza, "Yakuza"}, {Game::Faction::Transformer, "Transformer"})

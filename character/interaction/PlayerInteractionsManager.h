@@ -1,16 +1,19 @@
 #pragma once
-// The hero's relation to vehicles. For now only what the test tools and the hero use: the singleton,
-// the hero, whether and in what the hero sits, forgetting the vehicle and the death while seated; the
-// vehicle choice and getting in and out come with the interaction work.
+// The hero's relation to vehicles. For now only what the test tools, the hero and the death sequence use:
+// the singleton, the hero, whether and in what the hero sits, forgetting the vehicle, the death while
+// seated, the buttons' switch and where the hero is for distance searches; the vehicle choice and
+// getting in and out come with the interaction work.
 #include "character/interaction/PlayerInteractionsService.h"
+#include "character/player/PlayerDieManager.h"
 #include "character/player/PlayerManager.h"
+#include "core/marking/PlayerLocator.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 
 namespace Game {
 
-class PlayerInteractionsManager : public Engine::Component, public IPlayerInteractions {
+class PlayerInteractionsManager : public Engine::Component, public IPlayerInteractions, public IPlayerLocator {
     VANTAGE_COMPONENT("PlayerInteractionsManager")
 public:
     ~PlayerInteractionsManager() override {
@@ -31,8 +34,27 @@ public:
     bool sitInVehicle = false;
     Engine::Ref<Engine::SceneObject> LastDrivableVehicle;
 
-    // The hero died while seated: the vehicle sequences take the hero out.
-    virtual void DieInCar() {}
+    // The hero died while seated. Taking him out comes with the vehicle sequences; the death sequence
+    // runs already, so a death in a vehicle is never left without a respawn.
+    virtual void DieInCar() {
+        if (PlayerDieManager* deaths = PlayerDieManager::Instance()) {
+            deaths->dieInCar = true;
+            deaths->OnPlayerDie();
+        }
+    }
+
+    // Shows or hides the get-in and get-out buttons; the buttons come with the button work.
+    virtual void SwitchInOutVehicleButtons(bool /*vehicleIn*/, bool /*vehicleOut*/, bool /*wait*/) {}
+
+    // The driven vehicle's position, else the lying hero's hips, else the hero's.
+    Engine::Vector3 GetPlayerPosition() const override {
+        if (inVehicle)
+            if (const Engine::SceneObject* vehicle = LastDrivableVehicle.get()) return vehicle->transform().position();
+        const Game::Player* hero = Player();
+        if (!hero) return Engine::Vector3(0.f);
+        if (const Engine::Transform* hips = hero->GetRagdollHips()) return hips->position();
+        return hero->transform().position();
+    }
 
     // The get-in and get-out buttons back to the on-foot state; the buttons come with the interaction work.
     virtual void ResetGetInOutButtons() {}

@@ -132,7 +132,9 @@ TEST_F(GameSceneRagdoll, AHeroKilledWhileLyingStaysDownWithTheDeadCameraCircling
     EXPECT_EQ(rig->GetCurrentCameraMode()->Type(), Game::CameraModes::Type::Dead);
     EXPECT_EQ(rig->CameraTarget.get(), &hips->gameObject());
 
-    world->Step(90);
+    // While the screen fades to black (the game scene fades over 100 frames) the dead camera has the body
+    // to itself; the death sequence revives the hero once the screen is black.
+    world->Step(20);
     const Vector3 f0 = rig->RigCamera->transform().forward();
     world->Step(60);
     const Vector3 f1 = rig->RigCamera->transform().forward();

@@ -8,6 +8,7 @@
 #include "ui/controls/buttons/KeyHint.h"
 #include "ui/controls/panels/CarControlPanel.h"
 #include "ui/controls/panels/CharacterPanels.h"
+#include "ui/controls/panels/KeyHeldButton.h"
 #include "ui/controls/panels/SubPanelsController.h"
 #include "ui/controls/widgets/JoyPad.h"
 #include "ui/controls/widgets/Joystick.h"
@@ -39,6 +40,7 @@ void RegisterControlsTypes() {
     Engine::ComponentType::Register<ButtonOnUp>();
     Engine::ComponentType::Register<KeyHint>();
     Engine::ComponentType::Register<TouchWidgetsSwitch>();
+    Engine::ComponentType::Register<KeyHeldButton>();
 }
 
 } // namespace Game

@@ -148,7 +148,8 @@ struct HeroRig {
     std::vector<Game::InputType> held;
     Engine::Vector2 stick{0.f};
 
-    HeroRig() {
+    // Without recordDeaths the hero's death goes to whatever death manager the test puts in.
+    explicit HeroRig(bool recordDeaths = true) {
         Engine::Layers::SetName(kCharacterLayer, "Character");
         Engine::Layers::SetName(kBigDynamicLayer, "BigDynamic");
         Engine::Layers::SetName(kSmallDynamicLayer, "SmallDynamic");
@@ -160,7 +161,7 @@ struct HeroRig {
         effects = w.Create("Effects")->AddComponent<Game::EffectManager>();
         panels = w.Create("Panels")->AddComponent<Game::ControlsPanelManager>();
         danger = w.Create("Danger")->AddComponent<Game::DangerIndicator>();
-        deaths = w.Create("Deaths")->AddComponent<DeathSequence>();
+        if (recordDeaths) deaths = w.Create("Deaths")->AddComponent<DeathSequence>();
         interactions = w.Create("Interactions")->AddComponent<Interactions>();
 
         ragdollTemplate = w.templates().Add("test/HeroRagdoll", [](Engine::SceneObject& root) {
