@@ -30,6 +30,8 @@ public:
     }
 
     bool inVehicle = false;
+    // Seated (not walking to or getting into) the last drivable vehicle.
+    bool sitInVehicle = false;
     Engine::Ref<Engine::SceneObject> LastDrivableVehicle;
 
     // The hero died while seated. Taking him out comes with the vehicle sequences; the death sequence
@@ -53,6 +55,9 @@ public:
         if (const Engine::Transform* hips = hero->GetRagdollHips()) return hips->position();
         return hero->transform().position();
     }
+
+    // The get-in and get-out buttons back to the on-foot state; the buttons come with the interaction work.
+    virtual void ResetGetInOutButtons() {}
 
     // Forgets the vehicle; the get-in buttons it would also hide come with the button work.
     virtual void ResetLastDrivableVehicle() { LastDrivableVehicle = nullptr; }
