@@ -13,12 +13,15 @@
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
 #include "character/player/PlayerManager.h"
+#include "core/profile/BaseProfileExecutor.h"
+#include "core/quality/QualityManager.h"
 #include "core/tools/ToolsPanel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/persist/Paths.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/DebugGui.h"
@@ -95,6 +98,20 @@ int RunGame(const Options& options) {
             for (Game::Config* config : scene.FindObjectsOfType<Game::Config>(true))
                 Game::RegisterLiveGUI(*debugGui, *config);
         });
+
+    // Stored as the settings screen stores it, once a scene has loaded the profile and before its quality
+    // manager starts and applies the stored choice.
+    Engine::Subscription qualityChoice;
+    bool qualityStored = false;
+    if (options.quality) {
+        Engine::QualitySettings::SetQualityLevel(*options.quality);
+        qualityChoice = runtime.scenes().sceneLoaded.Subscribe([&](const std::string&) {
+            if (qualityStored || scene.FindObjectsOfType<Game::BaseProfileExecutor>(true).empty()) return;
+            Game::QualityManager::SetQualityLevel(*options.quality);
+            Game::QualityManager::SetFarClipPlane(Game::QualityManager::FarClipPlaneOf(*options.quality));
+            qualityStored = true;
+        });
+    }
 
     std::string sceneName = options.scene.empty() ? project.startScene : options.scene;
     if (!runtime.scenes().LoadSceneNow(sceneName)) return 1;

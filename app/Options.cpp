@@ -8,7 +8,7 @@ namespace Vantage {
 const char* Usage() {
     return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
            "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n"
-           "               [--report PATH] [--vsync on|off]\n"
+           "               [--report PATH] [--vsync on|off] [--quality low|mid|high|ultra]\n"
            "               [--soak SEED [--memory-every SECONDS]]\n";
 }
 
@@ -64,6 +64,15 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.vsync = v == "on";
+        } else if (a == "--quality") {
+            if (!value(v)) return false;
+            static const char* const names[] = {"low", "mid", "high", "ultra"};
+            for (int n = 0; n < 4; ++n)
+                if (v == names[n]) out.quality = 6 + n;
+            if (!out.quality) {
+                error = "--quality takes low, mid, high or ultra, got '" + v + "'";
+                return false;
+            }
         } else if (a == "--soak") {
             if (!value(v)) return false;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.soakSeed);

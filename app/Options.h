@@ -17,6 +17,7 @@ struct Options {
     std::string inputScript;
     std::string report;        // JSON of where the hero and the camera ended up, written at exit
     std::optional<bool> vsync; // a window's; remembered for the next runs
+    std::optional<int> quality; // a graphics quality level (6 low to 9 ultra), kept as the player's choice
     bool soak = false; // seeded random play with memory reports (app/Soak.h)
     uint32_t soakSeed = 0;
     float memoryEverySeconds = 60.f; // of game time, in a soak

@@ -8,6 +8,7 @@
 #include "character/player/PlayerSetupTypes.h"
 #include "character/player/PlayerTypes.h"
 #include "character/tools/CharacterToolTypes.h"
+#include "combat/WeaponComponentTypes.h"
 #include "core/audio/AudioGameTypes.h"
 #include "core/bridge/BridgeTypes.h"
 #include "core/pool/PoolTypes.h"
@@ -17,9 +18,11 @@
 #include "core/startup/StartupTypes.h"
 #include "core/tools/ToolTypes.h"
 #include "core/utils/UtilityTypes.h"
+#include "items/ItemTypes.h"
 #include "npc/NpcTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "quests/QuestTypes.h"
+#include "shop/ShopTypes.h"
 #include "ui/FrontEndTypes.h"
 #include "ui/controls/ControlsTypes.h"
 #include "ui/game/GameScreenTypes.h"
@@ -75,6 +78,9 @@ void RegisterAllTypes() {
     Game::RegisterWorldTypes();
     Game::RegisterNpcTypes();
     Game::RegisterQuestTypes();
+    Game::RegisterWeaponComponentTypes();
+    Game::RegisterItemTypes();
+    Game::RegisterShopTypes();
 }
 
 } // namespace Vantage

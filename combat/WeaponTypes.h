@@ -36,3 +36,15 @@ enum class AmmoTypes {
 };
 
 } // namespace Game::Weapons
+
+namespace Game::Weapons {
+
+// Decides which slot kind a weapon goes into.
+enum class WeaponTypes { None = -1, Melee = 0, Pistol = 1, Rifle = 2, Heavy = 3, Shotgun = 4, SMG = 5 };
+
+enum class WeaponSlotTypes { None = -1, Melee = 0, Additional = 1, Main = 2, Heavy = 3, Universal = 4 };
+
+// How a pending attack request aims.
+enum class AttackMethod { None = -1, Attack = 0, AttackByDirection = 1, AttackEntity = 2 };
+
+} // namespace Game::Weapons

@@ -12,7 +12,7 @@ namespace Game {
 class HelpfullAdsManager : public Engine::Component {
     VANTAGE_COMPONENT("HelpfullAdsManager")
 public:
-    enum class HelpfullAdsType { Stamina = 3, Ressurect = 9 };
+    enum class HelpfullAdsType { Stamina = 3, Ammo = 6, Ressurect = 9 };
 
     float HelpTimerLength = 0.f;
 

@@ -55,4 +55,17 @@ public:
     }
 };
 
+// The short recoil of the hero's shot.
+class FireKick : public CameraEffect {
+    VANTAGE_COMPONENT("FireKick")
+public:
+    // Degrees the camera kicks up.
+    float KickAngle = 0.f;
+
+    template <class B> static void Describe(B& t) {
+        t.Field("Length", &FireKick::Length);
+        t.Field("KickAngle", &FireKick::KickAngle);
+    }
+};
+
 } // namespace Game

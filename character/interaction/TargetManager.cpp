@@ -12,6 +12,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Layers.h"
 #include "engine/time/Clock.h"
 #include "ui/hud/ScreenPlacement.h"
@@ -279,7 +281,15 @@ CastResult& TargetManager::ShootFromAt(HitEntity* owner, const Engine::Vector3& 
     return CastWithRay(owner, Engine::Ray{fromPos, direction}, maxShootDistance);
 }
 
-void TargetManager::DrawCross(const Engine::Vector3& /*position*/, const Engine::Color& /*color*/, float /*scale*/,
-                              float /*lifeTime*/) {}
+void TargetManager::DrawCross(const Engine::Vector3& position, const Engine::Color& color, float scale,
+                              float lifeTime) {
+    Engine::Runtime* rt = Engine::Runtime::Current();
+    if (!rt) return;
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(rt->scene());
+    const float half = scale * 0.5f;
+    for (const Engine::Vector3& axis :
+         {Engine::Vector3(1, 0, 0), Engine::Vector3(0, 0, 1), Engine::Vector3(0, 1, 0)})
+        debug.Line(position - axis * half, position + axis * half, color, lifeTime);
+}
 
 } // namespace Game

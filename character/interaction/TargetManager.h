@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "character/body/HitEntity.h"
-#include "combat/Weapon.h"
+#include "combat/RangedWeapon.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
@@ -119,8 +119,8 @@ public:
     // The target search, run on its own timer; exposed so a caller may look again at once.
     void FindTarget();
 
-    // A debug aid: three lines along the world axes through the position. The renderer has no debug
-    // lines yet, so nothing is drawn.
+    // A debug aid: three lines of length scale centred on the position, along the world's right, forward
+    // and up axes, kept for lifeTime seconds; shown while the scene's debug drawing is on.
     static void DrawCross(const Engine::Vector3& position, const Engine::Color& color, float scale,
                           float lifeTime);
 

@@ -11,11 +11,6 @@ namespace Game {
 
 namespace {
 
-// The weapon controller gains its own set-up with the weapons; until then there is nothing to run.
-template <class W> void InitializeWeapons(W& weapons) {
-    if constexpr (requires { weapons.Initialization(); }) weapons.Initialization();
-}
-
 void MissingPart(const Engine::Component& initializer, const char* part) {
     Engine::Log::Error(std::string("PlayerInitializer: no ") + part + " on the player model",
                        initializer.gameObject().name());
@@ -35,7 +30,7 @@ void PlayerInitializer::Initialaize() {
     else
         MissingPart(*this, "AnimationController");
     if (Game::WeaponController* wc = PlayerWc.get())
-        InitializeWeapons(*wc);
+        wc->Initialization();
     else
         MissingPart(*this, "WeaponController");
     if (Game::Player* player = PlayerStatus.get())

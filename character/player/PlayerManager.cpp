@@ -97,8 +97,9 @@ bool PlayerManager::IsGettingInOrOut() const {
 }
 
 bool PlayerManager::WeaponIsRecharging() const {
-    // Ranged weapons and their reload come with the weapons; until then nothing in hand reloads.
-    return false;
+    const Game::WeaponController* weapons = WeaponController.get();
+    const auto* gun = weapons ? dynamic_cast<const Weapons::RangedWeapon*>(weapons->CurrentWeapon.get()) : nullptr;
+    return gun && gun->IsRecharging;
 }
 
 bool PlayerManager::OnPlayerSignline(const Engine::SceneObject& target) const {

@@ -1,6 +1,6 @@
 #pragma once
-// Calls the player manager makes into the hero's parts: into the weapons, which gain these members
-// with the combat work (until then the call does nothing), and into operations known by name.
+// Calls the player manager makes into the hero's parts: into the weapons, and into operations known by
+// name.
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -14,8 +14,7 @@ template <class T> T* PointerOf(T* pointer) { return pointer; }
 
 // The weapon in hand drops its muzzle effects before its model goes.
 template <class W> void ResetWeaponEffects(W& weapons) {
-    if constexpr (requires { PointerOf(weapons.CurrentWeapon)->ResetVisualEffects(); })
-        if (auto* weapon = PointerOf(weapons.CurrentWeapon)) weapon->ResetVisualEffects();
+    if (auto* weapon = PointerOf(weapons.CurrentWeapon)) weapon->ResetVisualEffects();
 }
 
 // A named operation of one component, as scene data would call it.

@@ -40,12 +40,13 @@ public:
 // Composite values nest at most this deep in one write or read: deeper text would overflow the stack,
 // so the reader refuses it and the writer never produces it. A read also refuses a "$ref" that would
 // make a chain of objects longer than this, so freeing or copying what it read stays as shallow.
+// Stored values keep this bound; a text asset whose graph is written depth first may ask for more.
 inline constexpr int kMaxNesting = 256;
 
 class NestingTooDeep : public DecodeMismatch {
 public:
-    NestingTooDeep()
-        : DecodeMismatch("values nested deeper than " + std::to_string(kMaxNesting) + " levels") {}
+    explicit NestingTooDeep(int limit = kMaxNesting)
+        : DecodeMismatch("values nested deeper than " + std::to_string(limit) + " levels") {}
 };
 
 template <class Context> class Nesting;
@@ -60,9 +61,10 @@ struct Writer {
     std::unordered_map<const void*, int> heights; // as the reader will find them, from the first pass
     int nextId = 1;
     int depth = 0;
+    int maxNesting = kMaxNesting;
     Nesting<Writer>* open = nullptr;
-    [[noreturn]] static void TooDeep() {
-        throw EncodeError("values nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    [[noreturn]] void TooDeep() const {
+        throw EncodeError("values nested deeper than " + std::to_string(maxNesting) + " levels");
     }
 };
 
@@ -77,11 +79,12 @@ struct Reader {
     std::unordered_map<std::string, Shared> shared;
     std::vector<Shared> replaced; // objects whose "$id" a later one took, still to let go of
     int depth = 0;
+    int maxNesting = kMaxNesting;
     Nesting<Reader>* open = nullptr; // the innermost level being read
     // Strict: anything that does not make a value (an unknown tag, an unresolved "$ref", a bare array
     // or object where a typed value belongs) raises instead of reading as empty.
     bool strict = false;
-    [[noreturn]] static void TooDeep() { throw NestingTooDeep(); }
+    [[noreturn]] void TooDeep() const { throw NestingTooDeep(maxNesting); }
 
     // An object "$ref" may name from now on. A strict read refuses an id given twice.
     Shared& Share(const std::string& id, const TypeInfo* type, std::shared_ptr<void> object) {
@@ -101,9 +104,9 @@ struct Reader {
 template <class Context> class Nesting {
 public:
     explicit Nesting(Context& c) : c_(c), parent_(c.open) {
-        if (++c_.depth > kMaxNesting) {
+        if (++c_.depth > c_.maxNesting) {
             --c_.depth;
-            Context::TooDeep();
+            c_.TooDeep();
         }
         c_.open = this;
     }
@@ -118,7 +121,7 @@ public:
     int height() const { return below_ + 1; }
     // This level stands for an object met before, `objectHeight` levels high (0: one still open).
     void Refer(int objectHeight) {
-        if (c_.depth - 1 + objectHeight > kMaxNesting) Context::TooDeep();
+        if (c_.depth - 1 + objectHeight > c_.maxNesting) c_.TooDeep();
         below_ = std::max(below_, objectHeight - 1);
     }
 

@@ -2,8 +2,9 @@
 
 namespace Game::GlobalComponent {
 
-std::string ZarvoSerializier::JSONSerialize(const Value& value) {
+std::string ZarvoSerializier::JSONSerialize(const Value& value, int maxNesting) {
     Writer w;
+    w.maxNesting = maxNesting;
     w.counting = true;
     Codec<Value>::Write(value, w);
     w.counting = false;

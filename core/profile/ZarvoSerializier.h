@@ -11,7 +11,9 @@ namespace Game::GlobalComponent {
 class ZarvoSerializier {
 public:
     // The value declared as any value. Throws EncodeError for a value without a JSON form.
-    static std::string JSONSerialize(const Value& value);
+    // `maxNesting` bounds how deep the text may nest (see kMaxNesting); the reader of that text must
+    // allow as much.
+    static std::string JSONSerialize(const Value& value, int maxNesting = kMaxNesting);
     template <class T> static std::string JSONSerialize(const T& value) {
         return JSONSerialize(Value::From(value));
     }
@@ -24,9 +26,10 @@ public:
 
     // Read as T: "$type" is needed only where a value's type differs from T. JSON that does not
     // make a T (or names a type that is not a T) gives T{}.
-    template <class T> static T JSONDeserialize(std::string_view text) {
+    template <class T> static T JSONDeserialize(std::string_view text, int maxNesting = kMaxNesting) {
         const Json j = ParseLenient(text);
         Reader r;
+        r.maxNesting = maxNesting;
         T value{};
         try {
             const Json* body = &j;

@@ -85,17 +85,22 @@ void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {
     }
 }
 
-void QualityManager::ChangeQuality(int level, bool setNow) {
+int QualityManager::FarClipPlaneOf(int level) {
     switch (level) {
     case MidQualityLevelIndex:
-        return SetQuality(MidQualityLevelIndex, MidQualityClipPlane, setNow);
+        return MidQualityClipPlane;
     case HighQualityLevelIndex:
-        return SetQuality(HighQualityLevelIndex, HighQualityClipPlane, setNow);
+        return HighQualityClipPlane;
     case UltraQualityLevelIndex:
-        return SetQuality(UltraQualityLevelIndex, UltraQualityClipPlane, setNow);
+        return UltraQualityClipPlane;
     default:
-        return SetQuality(LowQualityLevelIndex, LowQualityClipPlane, setNow);
+        return LowQualityClipPlane;
     }
+}
+
+void QualityManager::ChangeQuality(int level, bool setNow) {
+    if (level < MidQualityLevelIndex || level > UltraQualityLevelIndex) level = LowQualityLevelIndex;
+    SetQuality(level, FarClipPlaneOf(level), setNow);
 }
 
 void QualityManager::SetQuality(int level, int farClip, bool change) {

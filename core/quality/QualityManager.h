@@ -49,6 +49,8 @@ public:
     static void ChangeQuality(QualityLvls lvl, bool setNow);
     static void ChangeQuality(int level, bool setNow);
     static void SetQuality(int level, int farClip, bool change);
+    // The far clip a level brings with it (any level but mid, high and ultra counts as low).
+    static int FarClipPlaneOf(int level);
     static void ChangeTrafficDensity(int qualityLevel);
     static void SetCountPedestrians(int value);
     static void SetCountVehicles(int value);

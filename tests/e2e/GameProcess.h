@@ -21,10 +21,13 @@ struct GameRun {
 // The leak checker of sanitized builds sometimes crashes in its own tracer while the process exits under
 // heavy load ("LeakSanitizer has encountered a fatal error"); that says nothing of the game, so such a run
 // is made once more. Any other failure stands.
+// Runs at the low graphics quality unless `args` asks for another: headless frames are drawn in
+// software, and most runs check play rather than looks.
 inline GameRun RunHeadless(const std::string& args, const std::filesystem::path& profile) {
     const std::filesystem::path log = profile / "out.log";
-    std::string cmd = std::string(VANTAGE_EXE) + " --headless --profile '" + profile.string() + "' " + args +
-                      " > '" + log.string() + "' 2>&1";
+    const std::string quality = args.find("--quality") == std::string::npos ? " --quality low" : "";
+    std::string cmd = std::string(VANTAGE_EXE) + " --headless --profile '" + profile.string() + "'" + quality +
+                      " " + args + " > '" + log.string() + "' 2>&1";
     GameRun run{-1, profile};
     for (int attempt = 0; attempt < 2; ++attempt) {
         int rc = std::system(cmd.c_str());

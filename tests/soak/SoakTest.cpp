@@ -16,9 +16,10 @@
 namespace {
 
 // At 30 frames a second: the frame time is fixed and the frames are half as many as at 60, so the run
-// fits the suite's time.
-constexpr const char* kArgs =
-    "--headless --scene Game --frames 9000 --frame-seconds 0.0333333333 --soak 20261230 --memory-every 10";
+// fits the suite's time; low quality, since the frames are drawn in software and memory growth shows at
+// any quality.
+constexpr const char* kArgs = "--headless --quality low --scene Game --frames 9000 --frame-seconds 0.0333333333 "
+                              "--soak 20261230 --memory-every 10";
 
 } // namespace
 

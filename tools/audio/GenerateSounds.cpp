@@ -241,6 +241,46 @@ Samples CityAmbience() {
     });
 }
 
+// A gunshot: a sharp noise crack over a short low thump.
+Samples Gunshot() {
+    Noise n(59);
+    LowPass lp;
+    return Make(0.35, [&](double t, int) {
+        const double crack = lp.Run(n.Next(), 6000 - 12000 * t) * std::exp(-t * 30);
+        return crack + std::sin(2 * kPi * (90 - 120 * t) * t) * std::exp(-t * 18) * 0.8;
+    });
+}
+
+// A heavier, longer blast for the shotgun.
+Samples ShotgunBlast() {
+    Noise n(61);
+    LowPass lp;
+    return Make(0.55, [&](double t, int) {
+        return lp.Run(n.Next(), 3500 - 5000 * t) * std::exp(-t * 12) +
+               std::sin(2 * kPi * (70 - 60 * t) * t) * std::exp(-t * 10);
+    });
+}
+
+// Two metallic clicks: a magazine out, then in.
+Samples Reload() {
+    Noise n(67);
+    return Make(0.6, [&](double t, int) {
+        const double first = t < 0.05 ? n.Next() * std::exp(-t * 120) : 0.0;
+        const double local = t - 0.4;
+        const double second = local > 0 && local < 0.05 ? n.Next() * std::exp(-local * 120) : 0.0;
+        return first + second + 0.3 * std::sin(2 * kPi * 2400 * t) * (std::exp(-t * 80) + (local > 0 ? std::exp(-local * 80) : 0.0));
+    });
+}
+
+// A swing through the air.
+Samples Swing() {
+    Noise n(71);
+    LowPass lp;
+    return Make(0.25, [&](double t, int) {
+        return lp.Run(n.Next(), 400 + 3000 * std::sin(kPi * t / 0.25)) * std::sin(kPi * t / 0.25);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -264,7 +304,11 @@ int main(int argc, char** argv) {
                   {"fail", Fail, 0.6},
                   {"music_calm", MusicCalm, 0.5},
                   {"quest_loop", QuestLoop, 0.5},
-                  {"city_ambience", CityAmbience, 0.5}};
+                  {"city_ambience", CityAmbience, 0.5},
+                  {"gunshot", Gunshot, 0.9},
+                  {"shotgun", ShotgunBlast, 0.95},
+                  {"reload", Reload, 0.6},
+                  {"swing", Swing, 0.6}};
     for (const Sound& s : sounds) {
         Samples samples = s.make();
         Normalize(samples, s.peak);

@@ -10,11 +10,16 @@ class UIGame : public Engine::Component {
     VANTAGE_COMPONENT("UIGame")
 public:
     Engine::Event<> OnPausePanelOpen;
+    // Raised as the player leaves the level for the menu.
+    Engine::Event<> OnExitInMenu;
 
     ~UIGame() override;
 
     // The game scene's screen controller; none outside a level.
     static UIGame* Instance() { return instance_; }
+
+    // Leaves the pause state. Nothing pauses yet, so there is nothing to leave.
+    void Resume() {}
 
     void OnCreate() override;
     void OnDestroy() override;

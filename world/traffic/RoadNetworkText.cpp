@@ -44,7 +44,7 @@ void RoadNetworkText::RegisterTypes() {
 
 std::string RoadNetworkText::Write(const RoadPointList& points) {
     RegisterTypes();
-    return ZarvoSerializier::JSONSerialize(Value::From(points));
+    return ZarvoSerializier::JSONSerialize(Value::From(points), kMaxNesting);
 }
 
 bool RoadNetworkText::Read(std::string_view text, const std::string& asset, RoadGraph& graph) {
@@ -68,7 +68,7 @@ bool RoadNetworkText::Read(std::string_view text, const std::string& asset, Road
     const size_t listedCount = contentIt->size();
     root = GlobalComponent::Json();
 
-    RoadPointList points = ZarvoSerializier::JSONDeserialize<RoadPointList>(text);
+    RoadPointList points = ZarvoSerializier::JSONDeserialize<RoadPointList>(text, kMaxNesting);
     if (points.size() != listedCount) return Refuse(asset, "its points do not read as road points", points);
 
     std::unordered_set<const RoadPoint*> listed;

@@ -14,6 +14,11 @@ public:
     // "$type" only ever names a registered type.
     static void RegisterTypes();
 
+    // A graph's text nests four levels per point along the longest path its writer walks, so
+    // a city's sidewalks go far deeper than stored values may; this still keeps the reader's stack
+    // well inside a thread's.
+    static constexpr int kMaxNesting = 2048;
+
     static std::string Write(const RoadPointList& points);
 
     // The graph of a text. When the text is not an array of road points (not JSON, another type, a

@@ -5,6 +5,7 @@
 #include "character/animation/AnimationControllerTypes.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
+#include "character/player/PlayerTypes.h"
 #include "core/pool/PoolManager.h"
 #include "engine/animation/HumanBone.h"
 #include "engine/physics/Colliders.h"
@@ -44,6 +45,8 @@ struct HeroRig {
 
     explicit HeroRig(bool withPlayer = true, bool withAnimator = true) {
         Game::RegisterAnimationControllerTypes();
+        // The hero's controller names the shooting state's behaviour, which comes with the player's types.
+        Game::RegisterPlayerTypes();
         w.Create("Pool")->AddComponent<Game::PoolManager>();
         Engine::SceneObject* ground = w.Create("Ground");
         ground->transform().SetPosition(Vector3(0, -0.5f, 0));

@@ -7,6 +7,7 @@
 
 #include "character/player/PlayerManager.h"
 #include "combat/WeaponController.h"
+#include "engine/render/DebugDraw.h"
 #include "tests/character/interaction/TargetFixture.h"
 
 namespace TargetTest {
@@ -290,6 +291,29 @@ TEST(TargetSetting, WithoutACrosshairAutoAimStaysOffAndTheStoredSettingIsKept) {
     EXPECT_EQ(t.targets->AutoAimTarget.get(), nullptr) << "no search runs";
     EXPECT_NEAR(Engine::Math::Distance(t.targets->RopeAimPosition(), kScreenMiddle), 0.f, 0.5f)
         << "the rope aims through the middle of the view";
+}
+
+TEST(TargetDebug, TheCrossIsThreeLinesCentredOnThePointAlongTheWorldAxesForItsLifeTime) {
+    TargetWorld t;
+    Engine::DebugDraw& debug = Engine::DebugDraw::Of(t.w.scene());
+    debug.alwaysOn = true;
+    t.w.Step(1);
+    const Vector3 at{2, 3, 4};
+    Game::TargetManager::DrawCross(at, Engine::Color::Red(), 2.f, 1.f);
+    ASSERT_EQ(debug.shapes().size(), 3u);
+    for (const Engine::DebugShape& line : debug.shapes()) {
+        EXPECT_EQ(line.kind, Engine::DebugShapeKind::Line);
+        EXPECT_EQ(line.color, Engine::Color::Red());
+        ExpectNear((line.a + line.b) * 0.5f, at, "centred");
+        EXPECT_NEAR(Engine::Math::Distance(line.a, line.b), 2.f, kTolerance);
+    }
+    ExpectNear(debug.shapes()[0].b - debug.shapes()[0].a, {2, 0, 0}, "right");
+    ExpectNear(debug.shapes()[1].b - debug.shapes()[1].a, {0, 0, 2}, "forward");
+    ExpectNear(debug.shapes()[2].b - debug.shapes()[2].a, {0, 2, 0}, "up");
+    t.w.Step(10);
+    EXPECT_EQ(debug.CountInLastFrame(Engine::DebugShapeKind::Line), 3) << "still there within its second";
+    t.w.Step(70);
+    EXPECT_EQ(debug.CountInLastFrame(Engine::DebugShapeKind::Line), 0) << "gone after it";
 }
 
 } // namespace

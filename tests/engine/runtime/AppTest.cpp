@@ -36,4 +36,21 @@ TEST(App, OptionsParse) {
     const char* bad[] = {"vantage", "--frames", "-3"};
     EXPECT_FALSE(Vantage::ParseOptions(3, const_cast<char**>(bad), o, err));
     EXPECT_NE(err.find("--frames"), std::string::npos);
+
+    const struct {
+        const char* given;
+        int level; // 0: refused
+    } qualities[] = {{"low", 6}, {"mid", 7}, {"high", 8}, {"ultra", 9}, {"Ultra", 0}, {"7", 0}, {"", 0}};
+    for (const auto& q : qualities) {
+        SCOPED_TRACE(q.given);
+        const char* args[] = {"vantage", "--quality", q.given};
+        Vantage::Options parsed;
+        err.clear();
+        EXPECT_EQ(Vantage::ParseOptions(3, const_cast<char**>(args), parsed, err), q.level != 0);
+        if (q.level) {
+            EXPECT_EQ(parsed.quality, q.level);
+        } else {
+            EXPECT_NE(err.find("--quality takes low, mid, high or ultra"), std::string::npos) << err;
+        }
+    }
 }

@@ -5,9 +5,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "RoadGraphs.h"
+#include "core/profile/ZarvoSerializier.h"
 #include "engine/platform/Log.h"
 #include "world/traffic/RoadNetworkText.h"
 
@@ -157,3 +159,37 @@ TEST(RoadNetworkText, ALineCountBelowOneIsNamedAndReadAsOne) {
 }
 
 } // namespace
+
+// A long street written depth first nests four levels a point: a city's sidewalks go far deeper than
+// a stored value may, yet a text beyond the graph's own bound is still refused rather than read.
+TEST(RoadNetworkText, ALongChainReadsBackAndOneBeyondTheBoundIsRefused) {
+    const auto chain = [](int n) {
+        auto b = std::make_unique<GraphBuilder>();
+        RoadPoint* last = b->Add(0.f, 0.f);
+        for (int i = 1; i < n; ++i) {
+            RoadPoint* next = b->Add(float(i), 0.f);
+            b->Link(last, next);
+            last = next;
+        }
+        return b;
+    };
+    const int fits = RoadNetworkText::kMaxNesting / 4 - 4;
+    {
+        auto b = chain(fits);
+        const std::string text = RoadNetworkText::Write(b->graph.points());
+        Engine::LogCapture log;
+        RoadGraph read;
+        ASSERT_TRUE(RoadNetworkText::Read(text, "roads/Long.json", read));
+        EXPECT_EQ(read.size(), size_t(fits));
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    }
+    auto b = chain(RoadNetworkText::kMaxNesting / 4 + 4);
+    EXPECT_ANY_THROW(RoadNetworkText::Write(b->graph.points()));
+    const std::string deeper = Game::GlobalComponent::ZarvoSerializier::JSONSerialize(
+        Game::GlobalComponent::Value::From(b->graph.points()), 2 * RoadNetworkText::kMaxNesting);
+    Engine::LogCapture log;
+    RoadGraph read;
+    EXPECT_FALSE(RoadNetworkText::Read(deeper, "roads/Deep.json", read));
+    EXPECT_EQ(read.size(), 0u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+}

@@ -1,0 +1,45 @@
+#include "combat/WeaponComponentTypes.h"
+
+#include "combat/AmmoManager.h"
+#include "combat/MeleeHitAssistant.h"
+#include "combat/MeleeWeapon.h"
+#include "combat/RangedWeapon.h"
+#include "combat/WeaponController.h"
+#include "combat/WeaponInput.h"
+#include "combat/WeaponManager.h"
+#include "combat/effects/LineController.h"
+#include "combat/effects/ParticleSystemsPack.h"
+#include "combat/effects/VfxKinds.h"
+#include "combat/effects/VisualEffectsManager.h"
+#include "engine/animation/AnimatorStateBehaviour.h"
+#include "engine/scene/ComponentType.h"
+
+namespace Game {
+
+void RegisterWeaponComponentTypes() {
+    using namespace Weapons;
+    Engine::ComponentType::Register<RangedWeapon>();
+    Engine::ComponentType::Register<MeleeWeapon>();
+    Engine::ComponentType::Register<MeleeDamageTrigger>();
+    Engine::ComponentType::Register<WeaponController>();
+    Engine::ComponentType::Register<WeaponInput>();
+    Engine::ComponentType::Register<AmmoManager>();
+    Engine::ComponentType::Register<JointAmmoContainer>();
+    Engine::ComponentType::Register<EnergyAmmoContainer>();
+    Engine::ComponentType::Register<WeaponManager>();
+    Engine::ComponentType::Register<UIWeaponHelper>();
+    Engine::ComponentType::Register<LineController>();
+    Engine::ComponentType::Register<ParticleSystemsPack>();
+    Engine::ComponentType::Register<LineControllersPack>();
+    Engine::ComponentType::Register<BaseVFX>();
+    Engine::ComponentType::Register<LinedVFX>();
+    Engine::ComponentType::Register<PhasedVFX>();
+    Engine::ComponentType::Register<TracerVFX>();
+    Engine::ComponentType::Register<TrailedVFX>();
+    Engine::ComponentType::Register<ExtendedVFX>();
+    Engine::ComponentType::Register<Effect>();
+    Engine::ComponentType::Register<VisualEffectsManager>();
+    Engine::StateBehaviourRegistry::Register<MeleeHitAssistant>(MeleeHitAssistant::TypeName);
+}
+
+} // namespace Game
