@@ -45,20 +45,21 @@ TEST(RestrictedArea, AHostileHeroEnteringRaisesEveryGuardANeutralOneDoesNot) {
     struct Case {
         bool triggerOnHostile;
         std::vector<Game::Faction> specific;
-        float heroRelation;
+        Game::Relations heroRelation;
         bool raised;
     };
     const Case cases[] = {
-        {true, {}, -10.f, true},
-        {true, {}, 0.f, false},
-        {true, {Game::Faction::Player}, 0.f, true},
-        {false, {}, -10.f, false},
+        {true, {}, Game::Relations::Hostile, true},
+        {true, {}, Game::Relations::Neutral, false},
+        {true, {Game::Faction::Player}, Game::Relations::Neutral, true},
+        {false, {}, Game::Relations::Hostile, false},
     };
     for (const Case& c : cases) {
         GangYard y(c.triggerOnHostile, c.specific);
         y.Hero(Vector3(0, 0, 1));
         y.factions->ChangePlayerRelations(Game::Faction::Gang, c.heroRelation);
         ASSERT_NE(y.Guard(0), nullptr);
+        ASSERT_EQ(y.factions->GetRelations(Game::Faction::Player, Game::Faction::Gang), c.heroRelation);
         y.area->OnTriggerEnter(*y.hero->GetComponent<Engine::Collider>());
         EXPECT_EQ(y.area->Alarmed(), c.raised);
         for (int i = 0; i < 2; ++i) {

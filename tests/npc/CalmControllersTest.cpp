@@ -65,8 +65,13 @@ TEST(CalmControllers, ARunnerBlockedAheadAndRightSidestepsLeftForFiveSeconds) {
     const Vector3 left = Engine::Math::Normalized(Vector3(0, 0, 1) - 0.2f * npc->transform().right());
     EXPECT_NEAR(Engine::Math::Dot(runner->StashedMoveVector(), left), 1.f, 1e-4f);
     EXPECT_FLOAT_EQ(runner->EvadeTimer(), 5.f);
-    n.w.Step(240); // 4 s: the flags are cleared every frame, the kept direction stays
-    EXPECT_NEAR(Engine::Math::Dot(runner->StashedMoveVector(), left), 1.f, 1e-3f);
+    runner->DropSensorStatus();
+    runner->CalculateRunPoint();
+    EXPECT_NEAR(Engine::Math::Dot(runner->StashedMoveVector(), left), 1.f, 1e-4f) << "kept without a block";
+    EXPECT_NEAR(Engine::Math::Dot(Engine::Math::Normalized(runner->MovePoint - npc->transform().position()), left),
+                1.f, 1e-4f);
+    n.w.Step(240); // 4 s
+    EXPECT_GT(runner->EvadeTimer(), 0.f) << "still sidestepping";
     n.w.Step(70);
     EXPECT_EQ(runner->StashedMoveVector(), Vector3(0.f)) << "straight flight again";
 }

@@ -47,12 +47,14 @@ TEST(NpcRoot, AMissingControllerIsAnErrorNamingTheTypeAndTheNpc) {
     Game::HumanoidNPC* npc = n.Npc("npc/Pedestrian", Vector3(0.f));
     std::erase_if(npc->Controllers, [](const auto& l) { return l.ControllerType == NPCControllerType::Runner; });
     npc->SeedRandom(1);
+    Game::Player* hero = n.Hero(Vector3(5, 0, 0));
     // A coward draws until it runs.
     for (int i = 0; i < 20 && npc->CurrentControllerType() != NPCControllerType::None; ++i) {
         npc->ChangeController(NPCControllerType::Pedestrian);
-        npc->OnAlarm(n.Hero(Vector3(5, 0, 0)));
+        npc->OnAlarm(hero);
     }
-    EXPECT_TRUE(n.w.log.Contains("Controller type 'Runner' for NPC 'Pedestrian' not assigned!"));
+    EXPECT_TRUE(n.w.log.Contains("Controller type 'Runner' for NPC '" + npc->gameObject().name() + "' not assigned!",
+                                 Engine::LogLevel::Error));
     EXPECT_EQ(npc->CurrentController(), nullptr) << "left without a controller";
 }
 

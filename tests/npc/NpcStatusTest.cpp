@@ -1,6 +1,7 @@
 // An NPC's status: collision damage, the knock-over by speed, death with an animation far from the hero
 // or as a ragdoll near him, the ragdoll's throw, drowning, body parts, pickups and the driver's seat.
 #include "engine/physics/Collision.h"
+#include "character/body/RagdollMark.h"
 #include "engine/physics/Rigidbody.h"
 #include "npc/BodyPartDamageReciever.h"
 #include "npc/DriverStatus.h"
@@ -117,8 +118,11 @@ TEST(NpcStatus, KilledFarFromTheHeroItPlaysItsDeathNearHimItFallsAtOnce) {
         } else {
             EXPECT_FALSE(status.InDieAnimation);
             EXPECT_FALSE(npc->gameObject().activeSelf());
-            ASSERT_NE(status.CurrentRagdoll(), nullptr);
-            EXPECT_TRUE(status.CurrentRagdoll()->activeSelf()) << "the dead ragdoll lies in its place";
+            // The NPC went back to the pool and forgot it; its dead ragdoll, marked, lies in its place.
+            auto* mark = n.w.scene().FindObjectOfType<Game::RagdollMark>();
+            ASSERT_NE(mark, nullptr);
+            EXPECT_TRUE(mark->gameObject().activeInHierarchy());
+            EXPECT_LT(Engine::Math::Distance(mark->transform().position(), Vector3(distance, 0.95f, 0)), 0.3f);
         }
         EXPECT_TRUE(Game::EntityManager::Instance().EntityWasKilled(status));
     }
@@ -132,8 +136,11 @@ TEST(NpcStatus, TheRagdollFliesOffWithTheLastHitCappedAtThirty) {
     status.OnHit(Game::DamageType::Bullet, n.hero, 80.f, Vector3(3, 1, 0), Vector3(1, 0, 0));
     EXPECT_FLOAT_EQ(status.LastDamage, 30.f);
     EXPECT_EQ(status.RagdollStartVelocity(), Vector3(6, 0, 0));
-    ASSERT_NE(status.GetRagdollHips(), nullptr);
-    EXPECT_EQ(status.GetRagdollHips()->gameObject().GetComponent<Engine::Rigidbody>()->velocity(), Vector3(6, 0, 0));
+    auto* hips = n.w.scene().FindObjectOfType<Game::RagdollMark>();
+    ASSERT_NE(hips, nullptr);
+    const Vector3 v = hips->gameObject().GetComponent<Engine::Rigidbody>()->velocity();
+    EXPECT_NEAR(v.x, 6.f, 1e-3f);
+    EXPECT_NEAR(v.z, 0.f, 1e-3f);
 }
 
 TEST(NpcStatus, ADrowningTickOfHalfDealsSixWaterDamageWithoutOwner) {

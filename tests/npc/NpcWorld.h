@@ -12,6 +12,9 @@
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "character/player/PlayerTypes.h"
+#include "combat/WeaponComponentTypes.h"
+#include "core/sectors/SectorTypes.h"
+#include "world/WorldTypes.h"
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Layers.h"
@@ -48,6 +51,9 @@ struct NpcWorld {
         Game::RegisterCameraModeTypes();
         Game::RegisterPlayerTypes();
         Game::RegisterNpcTypes();
+        Game::RegisterWeaponComponentTypes();
+        Game::RegisterSectorTypes();
+        Game::RegisterWorldTypes();
         pool = w.Create("Pool")->AddComponent<Game::PoolManager>();
         factions = Engine::Instantiate(w.scene(), *w.templates().Load("core/Factions"))
                        ->GetComponent<Game::FactionsManager>();
@@ -73,6 +79,8 @@ struct NpcWorld {
         hero->Faction = Game::Faction::Player;
         hero->SetNPCShootVectorOffset(Vector3(0, 1.4f, 0));
         hero->Initialization(true);
+        hero->Health.Setup(100.f, 100.f);
+        Game::EntityManager::Instance().RegisterPlayer(*hero);
         Game::PlayerManager::Instance()->Player = hero;
         Game::PlayerManager::Instance()->PlayerSignlineMask = (1u << kGroundLayer) | (1u << kStaticLayer) | (1u << 15);
         return hero;

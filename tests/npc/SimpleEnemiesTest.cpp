@@ -45,12 +45,10 @@ TEST(SimpleEnemies, ItBitesOnlyInsideItsAttackDistance) {
         NpcWorld n;
         n.Hero(Vector3(gap, 0, 0));
         Engine::SceneObject* o = n.w.Create("Enemy");
-        auto* enemy = o->AddComponent<Game::EnemyAI>();
-        n.w.Step(2);
+        o->AddComponent<Game::EnemyAI>();
         const float before = n.hero->Health.Current;
         n.w.Step(70);
-        EXPECT_EQ(n.hero->Health.Current < before, gap < 2.f) << gap;
-        (void)enemy;
+        EXPECT_EQ(n.hero->Health.Current < before, gap < 2.f) << gap << " " << n.hero->Health.Current;
     }
 }
 

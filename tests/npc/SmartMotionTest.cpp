@@ -114,6 +114,7 @@ TEST(SmartMotion, BlockedAheadItSidestepsAwayFromTheBlockedSideForASecond) {
 
 TEST(SmartMotion, AnAimThatDropsIsHeldForTwoSeconds) {
     SmartRig r;
+    r.smart->SetEnabled(false); // the test feeds the attack states itself
     Game::AttackState aiming;
     aiming.Aim = true;
     r.smart->UpdateAttack(aiming);
