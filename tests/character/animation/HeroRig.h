@@ -6,6 +6,7 @@
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "character/player/PlayerTypes.h"
+#include "combat/WeaponComponentTypes.h"
 #include "core/pool/PoolManager.h"
 #include "engine/animation/HumanBone.h"
 #include "engine/physics/Colliders.h"
@@ -45,8 +46,10 @@ struct HeroRig {
 
     explicit HeroRig(bool withPlayer = true, bool withAnimator = true) {
         Game::RegisterAnimationControllerTypes();
-        // The hero's controller names the shooting state's behaviour, which comes with the player's types.
+        // The hero's controller names the shooting state's behaviour, which comes with the player's types,
+        // and the melee states' one, which comes with the weapons.
         Game::RegisterPlayerTypes();
+        Game::RegisterWeaponComponentTypes();
         w.Create("Pool")->AddComponent<Game::PoolManager>();
         Engine::SceneObject* ground = w.Create("Ground");
         ground->transform().SetPosition(Vector3(0, -0.5f, 0));

@@ -89,7 +89,7 @@ TEST_F(DefaultBindings, ButtonsFollowKeysMouseAndPadWithOneFrameEdges) {
 
 TEST_F(DefaultBindings, CoverTheNamesTheControlsUse) {
     for (const char* name : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Horizontal_R", "Vertical_R",
-                             "Vertical_Heli", "Lean", "MapZoom", "Radio"}) {
+                             "Vertical_Heli", "Lean", "MapZoom", "Radio", "WeaponScroll"}) {
         bool found = false;
         for (const auto& a : input.bindings().axes)
             found |= a.name == name;
@@ -97,7 +97,8 @@ TEST_F(DefaultBindings, CoverTheNamesTheControlsUse) {
     }
     for (const char* name :
          {"Jump", "Sprint", "Fire", "Fire2", "Aim", "SuperKick", "Jab", "Action", "Rope", "ShootRope", "Fly",
-          "Crouch", "Walk", "TurnLeft", "TurnRight", "Pause", "Reset"}) {
+          "Crouch", "Walk", "TurnLeft", "TurnRight", "Pause", "Reset", "Reload", "WeaponSlot1", "WeaponSlot5",
+          "WeaponPanel"}) {
         bool found = false;
         for (const auto& b : input.bindings().buttons)
             found |= b.name == name;
