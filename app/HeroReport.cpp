@@ -13,6 +13,7 @@
 #include "character/player/PlayerManager.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "npc/NpcReport.h"
 
 namespace Vantage {
 namespace {
@@ -88,6 +89,8 @@ bool WriteHeroReport(const std::string& path) {
     } else {
         report["camera"] = nullptr;
     }
+    const Json npcs = Game::NpcReport();
+    for (const auto& [key, value] : npcs.items()) report[key] = value;
     std::ofstream out(path);
     out << report.dump(2) << '\n';
     // A full disk only shows when the buffer goes out.

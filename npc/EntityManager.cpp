@@ -85,6 +85,7 @@ void EntityManager::OnDeath(HitEntity& enemy) {
     if (byHero && !FriendlyToHero(*hero, enemy))
         if (LevelManager* levels = LevelManager::Instance())
             levels->AddExperience(static_cast<int>(std::trunc(enemy.ExperienceForAKill)), true);
+    if (byHero) ++killsByHero;
     if (byHero && PlayerKillEvent.Count() > 0) PlayerKillEvent(&enemy);
     Add(killedEntities, enemy);
     Remove(enemies, enemy);

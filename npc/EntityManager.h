@@ -25,6 +25,9 @@ public:
 
     static EntityManager& Instance();
 
+    // Deaths by the hero's hand, each a kill event whether or not anyone listens; for the run's report.
+    int KillsByHero() const { return killsByHero; }
+
     void Register(HitEntity& enemy) override;
     void RegisterPlayer(Game::Player& player) override;
     void OnDeath(HitEntity& enemy) override;
@@ -72,6 +75,7 @@ private:
         float lastAlarm = 0.f;
     };
     std::vector<OverallCaller> overallCallers;
+    int killsByHero = 0;
     std::vector<BaseStatusNPC*> closestNPCs;
 
     void ForgetCaller(Engine::SceneObject& disturberObject);
