@@ -42,7 +42,8 @@ nlohmann::json NpcReport() {
         }
     report["npcs"] = npcs;
     report["kills"] = EntityManager::Instance().KillsByHero();
-    report["experience"] = PlayerInfoManager::Experience();
+    // A scene without the player's values has no experience to show.
+    report["experience"] = PlayerInfoManager::Instance() ? nlohmann::json(PlayerInfoManager::Experience()) : nlohmann::json();
     return report;
 }
 
