@@ -35,6 +35,31 @@ const char* AnimStateName(Game::AnimState s) {
     return i < std::size(names) ? names[i] : "?";
 }
 
+// The hero controller's state on the base layer, by the names the game asks about.
+const char* AnimatorStateName(const Engine::Animator& animator) {
+    static const char* const names[] = {"Grounded", "Airborne", "Land",     "Gliding",     "Swimming",  "Crouching",
+                                        "Strafe",   "Death",    "ClimbLow", "ClimbMedium", "WallClimb", "RopeFly",
+                                        "RopeDrag", "Fail",     "Flying",   "SuperKick"};
+    const Engine::AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);
+    for (const char* name : names)
+        if (state.IsName(name)) return name;
+    return "";
+}
+
+Json PowersOf(const Game::AnimationController& anim) {
+    Json p;
+    p["hasWall"] = anim.hasWall();
+    p["superFlying"] = anim.GetSuperFlyingState();
+    p["ropeActive"] = anim.RopeIsActive();
+    const RopeNamespace::Rope* rope = anim.rope.get();
+    p["ropeShown"] = rope && rope->RopeEnabled();
+    p["climb"] = anim.climbTriggerHash == Engine::Animator::StringToHash("ClimbMedium") ? "ClimbMedium"
+                 : anim.climbTriggerHash == Engine::Animator::StringToHash("ClimbLow")  ? "ClimbLow"
+                                                                                         : "";
+    if (const Engine::Animator* animator = anim.MainAnimator.get()) p["animatorState"] = AnimatorStateName(*animator);
+    return p;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -57,6 +82,7 @@ bool WriteHeroReport(const std::string& path) {
         if (auto* anim = hero->GetComponent<Game::AnimationController>()) {
             h["animState"] = AnimStateName(anim->CurAnimState());
             h["onGround"] = anim->AnimOnGround;
+            h["powers"] = PowersOf(*anim);
         }
         // The ragdoll he lies as, and how far its getting up has come.
         if (Engine::SceneObject* ragdoll = hero->CurrentRagdoll()) {

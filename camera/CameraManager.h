@@ -154,9 +154,7 @@ public:
             transition = oldModeTransform.Interpolate(*cam, TransitionSpeed(), TransitionTimeMax(), dt);
             if (!transition) finishedCallbak();
         }
-        if (EffectManager* effects = EffectManager::Instance())
-            for (const Engine::Ref<CameraEffect>& effect : effects->effects)
-                if (CameraEffect* e = effect.get(); e && e->Playing) e->PostUpdate();
+        if (EffectManager* effects = EffectManager::Instance()) effects->PostUpdate();
         // Drawn from where the camera ended up.
         if (dt > 0.f) mode->DebugDraw();
     }
@@ -180,6 +178,12 @@ private:
 
     static inline CameraManager* instance_ = nullptr;
 };
+
+inline void CameraEffect::Init() {
+    Playing = false;
+    CameraManager* rig = CameraManager::Instance();
+    rigCamera = rig ? rig->RigCamera.get() : nullptr;
+}
 
 // Marks an object for the camera rig; no fields, no behaviour.
 class CameraTrigger : public Engine::Component {

@@ -1,7 +1,10 @@
 #pragma once
-// The items the shop sells and the game hands out, as far as weapons and ammunition need them: an
-// identity, its prices and stack, the weapon template of a weapon item and the kind of an ammunition item.
+// The items the shop sells and the game hands out, as far as they are used so far: an identity, prices and
+// stack, the weapon template of a weapon item, the kind of an ammunition item, and for super-powers which
+// slots they take, what they bring along and the switch of their power.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "combat/WeaponTypes.h"
 #include "engine/scene/ComponentType.h"
@@ -26,11 +29,12 @@ struct ShopVariables {
 class GameItem : public Engine::Component {
     VANTAGE_COMPONENT("GameItem")
 public:
-    int ID = 0;
+    int32_t ID = 0;
     std::string Name;
     Items::ShopVariables ShopVariables;
 
-    template <class B> static void Describe(B& t) {
+    template <class B> static void Describe(B& t) { DescribeItem(t); }
+    template <class B> static void DescribeItem(B& t) {
         t.Field("ID", &GameItem::ID);
         t.Field("Name", &GameItem::Name);
         t.Field("ShopVariables", &GameItem::ShopVariables);
@@ -44,7 +48,7 @@ public:
     Engine::Ref<Engine::SceneObject> Weapon;
 
     template <class B> static void Describe(B& t) {
-        GameItem::Describe(t);
+        DescribeItem(t);
         t.Field("Weapon", &GameItemWeapon::Weapon);
     }
 };
@@ -58,7 +62,7 @@ public:
     void OnCreate() override;
 
     template <class B> static void Describe(B& t) {
-        GameItem::Describe(t);
+        DescribeItem(t);
         t.Field("AmmoType", &GameItemAmmo::AmmoType);
     }
 };
@@ -67,7 +71,33 @@ public:
 class GameItemSlotUnlock : public GameItem {
     VANTAGE_COMPONENT("GameItemSlotUnlock")
 public:
-    template <class B> static void Describe(B& t) { GameItem::Describe(t); }
+    template <class B> static void Describe(B& t) { DescribeItem(t); }
+};
+
+// Clothes and accessories; an ability may bring some along.
+class GameItemSkin : public GameItem {
+    VANTAGE_COMPONENT("GameItemSkin")
+public:
+    template <class B> static void Describe(B& t) { DescribeItem(t); }
+};
+
+// A super-power: active ones go into the three active slots, passive ones into the five passive slots.
+class GameItemAbility : public GameItem {
+    VANTAGE_COMPONENT("GameItemAbility")
+public:
+    bool IsActive = true;
+    std::vector<Engine::Ref<GameItemSkin>> RelatedSkins;
+
+    // Switch the power on the hero on and off.
+    virtual void Enable() {}
+    virtual void Disable() {}
+
+    template <class B> static void Describe(B& t) { DescribeAbility(t); }
+    template <class B> static void DescribeAbility(B& t) {
+        DescribeItem(t);
+        t.Field("IsActive", &GameItemAbility::IsActive);
+        t.Field("RelatedSkins", &GameItemAbility::RelatedSkins);
+    }
 };
 
 } // namespace Game::Items

@@ -1,6 +1,8 @@
 // One frame of the game scene with the hero walking up the avenue and 100 humanoid bodies (rigid body,
 // capsule, surface and character sensors, the hero's animator and the locomotion controller) walking
-// back and forth in four lanes ahead of him: physics, the bodies' steps, animation and the camera.
+// back and forth in four lanes ahead of him: physics, the bodies' steps, animation and the camera. Beside
+// it the same scene with the hero flying up the avenue and his rope drawn to one of the bodies, shot
+// again every half second so the spiral's growing and straightening are in the measure too.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "character/body/Human.h"
 #include "character/body/SurfaceSensor.h"
 #include "character/player/PlayerManager.h"
+#include "character/powers/Rope.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -98,7 +101,10 @@ Engine::SceneObject* MakeBody(Engine::Runtime& rt, Engine::SceneObject& model, c
     return body;
 }
 
-void HeroAndHundredBodies(benchmark::State& state) {
+// The hero's way through the scene: on foot, or flying with his rope out.
+enum class HeroPowers { Walking, FlyingWithRope };
+
+void HeroCrowd(benchmark::State& state, HeroPowers powers) {
     Engine::Log::SetConsoleEnabled(false);
     const auto profile = std::filesystem::temp_directory_path() / "vantage-bench-crowd";
     std::filesystem::create_directories(profile);
@@ -114,19 +120,51 @@ void HeroAndHundredBodies(benchmark::State& state) {
             return;
         }
         Engine::SceneObject* model = rt.templates().Load("character/HumanoidModel");
-        for (int i = 0; i < kBodies; ++i)
-            MakeBody(rt, *model, Vector3(kLanes[i % 4], 0.02f, 40.f + static_cast<float>(i / 4) * 6.f), i);
-        // The hero walks up the avenue the whole time, as the player's stick would have him.
+        Engine::SceneObject* firstBody = nullptr;
+        for (int i = 0; i < kBodies; ++i) {
+            Engine::SceneObject* body =
+                MakeBody(rt, *model, Vector3(kLanes[i % 4], 0.02f, 40.f + static_cast<float>(i / 4) * 6.f), i);
+            if (!firstBody) firstBody = body;
+        }
+        Game::PlayerManager* players = Game::PlayerManager::Instance();
+        Game::Player* hero = players ? players->Player.get() : nullptr;
+        Game::AnimationController* anim = hero ? hero->GetComponent<Game::AnimationController>() : nullptr;
+        RopeNamespace::Rope* rope = anim ? anim->rope.get() : nullptr;
+        if (powers == HeroPowers::FlyingWithRope) {
+            if (!anim || !rope) {
+                state.SkipWithError("the hero has no flight or no rope");
+                return;
+            }
+            hero->defMoveState = Game::Player::MoveState::Fly;
+        }
+        // The hero goes up the avenue the whole time, as the player's stick would have him.
         Engine::Input::SetAxis("Vertical", 1.f);
         for (int i = 0; i < 60; ++i) rt.Step(1.f / 60.f);
-        for (auto _ : state) rt.Step(1.f / 60.f);
-        Game::PlayerManager* players = Game::PlayerManager::Instance();
-        state.counters["hero_z"] = players && players->Player ? players->Player->transform().position().z : -1.;
+        int frame = 0;
+        for (auto _ : state) {
+            if (powers == HeroPowers::FlyingWithRope && frame++ % 30 == 0)
+                rope->ShootMovingTarget(*firstBody, Vector3(0, 1, 0), anim->ropeExpandTime, anim->ropeStraighteningTime,
+                                        false);
+            rt.Step(1.f / 60.f);
+        }
+        state.counters["hero_z"] = hero ? hero->transform().position().z : -1.;
+        state.counters["flying"] = anim && anim->GetSuperFlyingState() ? 1 : 0;
+        state.counters["rope_drawn"] = rope && rope->RopeEnabled() ? 1 : 0;
         state.counters["bodies"] = kBodies;
     }
     Engine::Paths::SetProfileFolder({});
     std::filesystem::remove_all(profile);
 }
+
+void HeroAndHundredBodies(benchmark::State& state) {
+    HeroCrowd(state, HeroPowers::Walking);
+}
+
+void FlyingHeroWithRopeAndHundredBodies(benchmark::State& state) {
+    HeroCrowd(state, HeroPowers::FlyingWithRope);
+}
+
 BENCHMARK(HeroAndHundredBodies)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(FlyingHeroWithRopeAndHundredBodies)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

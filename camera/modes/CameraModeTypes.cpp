@@ -2,6 +2,7 @@
 
 #include "camera/modes/CameraCollision.h"
 #include "camera/modes/DeadCameraMode.h"
+#include "camera/modes/FlyCameraMode.h"
 #include "camera/modes/IgnoreCollision.h"
 #include "camera/modes/ThirdPersonCameraModeBIG.h"
 #include "camera/modes/TransparencyManager.h"
@@ -13,6 +14,7 @@ namespace Game {
 void RegisterCameraModeTypes() {
     Engine::ComponentType::Register<ThirdPersonCameraModeBIG>();
     Engine::ComponentType::Register<DeadCameraMode>();
+    Engine::ComponentType::Register<FlyCameraMode>();
     Engine::ComponentType::Register<CameraCollision>();
     Engine::ComponentType::Register<TransparencyManager>();
     Engine::ComponentType::Register<IgnoreCollision>();

@@ -252,16 +252,17 @@ float AnimationController::targetDistance() const {
     return Engine::Math::Distance(target.point, rbody->position());
 }
 
-void AnimationController::OnContactEnter(const Engine::Collision&) {
-    // The rope's wall contact and the flight wall normal come with the rope and flight work.
+void AnimationController::OnContactEnter(const Engine::Collision& collision) {
+    RopeWallContact(collision);
+    FlightWallContact(collision, true);
 }
 
 void AnimationController::OnContactStay(const Engine::Collision& collision) {
     FaceWall(collision);
 }
 
-void AnimationController::OnContactExit(const Engine::Collision&) {
-    // The flight wall normal comes with the flight work.
+void AnimationController::OnContactExit(const Engine::Collision& collision) {
+    FlightWallContact(collision, false);
 }
 
 } // namespace Game

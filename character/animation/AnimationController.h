@@ -1,7 +1,8 @@
 #pragma once
 // The body's locomotion driver: takes one input record per physics step, chooses the movement state,
 // moves the rigid body and writes the animation parameters; the animator calls back for root motion and
-// look-at. Climbing, rope, super flight and vehicle animation hook in through the members marked below.
+// look-at. The climbing, rope and flight modes have files of their own; vehicle animation hooks in through
+// the members marked below.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "character/animation/Obstacle.h"
 #include "character/body/HumanAttackState.h"
 #include "character/body/SurfaceSensor.h"
+#include "character/powers/Rope.h"
 #include "character/player/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
@@ -132,6 +134,25 @@ public:
     static constexpr float kSmoothAimRate = 10.f;
     static constexpr float kRobotProbeLength = 4.f;
     static constexpr const char* kCapsuleError = " collider cannot be cast to CapsuleCollider";
+    // Climbing.
+    static constexpr float kObstacleReach = 3.f;      // how far ahead and how high an obstacle is looked for
+    static constexpr float kFaceObstacleTime = 0.3f;  // the turn toward the obstacle
+    static constexpr float kClimbTopLift = 0.1f;      // the climb ends this high above the top
+    static constexpr float kCornerDot = 0.8f;         // two wall contacts this far apart are a corner
+    // The rope.
+    static constexpr float kRopeMinHitDistance = 1.f; // closer hits are the camera's own surroundings
+    static constexpr float kRopeTakeOffSpeed = 10.f;
+    static constexpr float kRopeLevelBand = 0.5f;
+    static constexpr float kRopeArrivalSteps = 10.f;
+    static constexpr float kRopeWallGap = 0.5f;       // the flight ends this far in front of the wall
+    static constexpr float kRopeButtonDelay = 0.5f;
+    static constexpr float kDragBodyMultiplier = 6.f;
+    static constexpr float kDragVehicleDirection = 1.5f;
+    static constexpr float kDragVehicleUp = 1.f;
+    static constexpr int kHipsSearchSteps = 20;
+    // Super flight.
+    static constexpr float kFlightDrag = 1.f;
+    static constexpr float kFlyStickDeadZone = 0.1f;
 
     // Fields, in declaration order.
     Engine::Ref<Engine::SceneObject> lookTarget;
@@ -235,8 +256,10 @@ public:
     float startTime = 0.f;
     float flyStartDelay = 0.4f;
     Engine::RaycastHit target;
+    // The object the rope hit; the hit's own pointers are not kept past the step.
+    Engine::Ref<Engine::SceneObject> targetObject;
     float dragDelay = 0.5f;
-    Engine::Ref<Engine::SceneObject> rope; // the rope's component comes with the rope work
+    Engine::Ref<RopeNamespace::Rope> rope;
     float ropeExpandTime = 0.2f;
     float ropeStraighteningTime = 0.2f;
     float dragVerticalSpeedComponent = 5.f;
@@ -330,22 +353,53 @@ public:
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
 
-    // Climbing, rope, super flight and vehicle animation: their own work fills these in.
+    // Obstacle and wall climbing (AnimationControllerClimbing.cpp).
     void CheckForObstacles();
     void WallClimbCheck();
+    void CheckClimbSensors();
+    void JumpOffTheWall();
+    bool IsClimbAngle(const Engine::Vector3& normal) const;
     void FaceWall(const Engine::Collision& collision);
+
+    // The rope (AnimationControllerRope.cpp).
     void HandleRopeStage();
+    void ShootRope();
+    bool RopeAnimationsFinished() const;
+    void BeginRopeFlyStage();
+    void BeginDragStage();
+    void RopeFlyStart();
+    void RopeFlying();
+    void RopeFlyFinish();
     void RopeFlyCancel();
+    void RopeFlyReshoot();
+    void Drag();
+    void Push(Engine::Rigidbody& body, float directionMultiplier, float upMultiplier, const Engine::Vector3& offset);
+    // The pull on a dragged object by its distance, never a push away.
+    static float ForceScale(float distance);
+    void HideShowButtons();
+    void ActivateObjectWithDelay(const Engine::Ref<Engine::SceneObject>& button, float delay);
+
+    // Super flight (AnimationControllerFlight.cpp).
     void ManageSuperFlying();
+    void StartSuperFlying();
+    void StopSuperFlying();
+    // Flips the buttons once the cool-down since CDstartTime is over; returns the new start time.
+    static float SwitchButtonsState(const std::vector<Engine::Ref<Engine::SceneObject>>& buttons, float CDstartTime,
+                                    float CD);
+    static void AutoResetButtonsState(const std::vector<Engine::Ref<Engine::SceneObject>>& buttons, float CDstartTime,
+                                      float CD);
     void AutoResetButtonsState();
+    void SuperFlyMovement(const Engine::Vector3& lookDelta);
     void UpdatePlayerStats();
     void ResetDrag();
-    void ResetCollisionNormal() { collisionNormal = Engine::Vector3(0.f); }
+    void ResetCollisionNormal();
     void SetCapsuleToVertical();
     void SetCapsuleToHorizontal();
     void SetCollisionInvulStatus(bool status);
     void SetExplosionInvulStatus(bool status);
     bool GetSuperFlyingState() const { return IsSuperFlying; }
+
+    // Vehicle animation: its own work fills these in.
     void SetGetInTrigger(Engine::SceneObject* vehicle);
     void GetInOutVehicle(bool getIn, Engine::SceneObject* vehicle);
     void StartInCar(Engine::SceneObject* vehicle);
@@ -388,6 +442,18 @@ protected:
         if (Engine::Rigidbody* rb = rbody.get()) rb->useGravity = on;
     }
     Weapons::IWeaponHolder* HeroWeapons() const;
+
+private:
+    void ObstacleClimbMotion();
+    void WallClimbMotion();
+    bool RopeCooldownPassed() const;
+    void EndRopeShot();
+    void SpendRopeStamina();
+    void PlayRopeSound() const;
+    void AddImpulse(const Engine::Vector3& impulse);
+    void RopeWallContact(const Engine::Collision& collision);
+    void FlightWallContact(const Engine::Collision& collision, bool begins);
+    bool NearSurfaceInFlight() const;
 };
 
 template <class B> void AnimationController::AdvancedSettings::Describe(B& t) {
@@ -500,6 +566,7 @@ template <class B> void AnimationController::Describe(B& t) {
     t.Operation("Smash", &A::Smash);
     t.Operation("ExitAnimStart", &A::ExitAnimStart);
     t.Operation("ExitAnimEnd", &A::ExitAnimEnd);
+    t.Operation("RopeFlyReshoot", &A::RopeFlyReshoot);
 }
 
 } // namespace Game

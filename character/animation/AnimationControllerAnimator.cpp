@@ -112,15 +112,17 @@ void AnimationController::OnAnimatorMove() {
         break;
     }
     case AnimState::Obstacle:
+        ObstacleClimbMotion();
+        break;
     case AnimState::WallClimb:
-        // The climb and wall movement come with the climbing work.
+        WallClimbMotion();
         break;
     default:
         break;
     }
 
     if (IsSuperFlying) {
-        // The flight movement comes with the flight work.
+        SuperFlyMovement(lookDelta);
     } else if (!sliding) {
         t.SetRotation(a->rootRotation());
         if ((AnimOnGround || Swimming()) && dt > 0.f)

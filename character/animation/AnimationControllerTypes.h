@@ -2,7 +2,8 @@
 
 namespace Game {
 
-// Registers the animation controller's component types so scene data and animation events can name them.
+// Registers the animation controller's component types and those of the hero's powers so scene data and
+// animation events can name them.
 void RegisterAnimationControllerTypes();
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "character/body/PlayerSurfaceSensor.h"
 
+#include "camera/effects/UnderwaterEffect.h"
 #include "character/interaction/PlayerInteractionsService.h"
 #include "character/player/Player.h"
 
@@ -7,9 +8,12 @@ namespace Game {
 
 void PlayerSurfaceSensor::OnCreate() {
     SurfaceSensor::OnCreate();
+    underwaterEffect = UnderwaterEffect::Instance();
 }
 
 void PlayerSurfaceSensor::Init() {
+    // A view made after the hero's body is found once the hero is set up.
+    if (!underwaterEffect) underwaterEffect = UnderwaterEffect::Instance();
     CheckSurface();
 }
 
@@ -19,6 +23,8 @@ void PlayerSurfaceSensor::OnPhysicsStep() {
         if (IPlayerInteractions* interactions = IPlayerInteractions::Instance();
             interactions && interactions->InVehicle())
             hero->CheckDrowning();
+    if (UnderwaterEffect* view = underwaterEffect.get(); view && (AboveWater() || InWater()))
+        view->SetDepth(CurrWaterSurfaceHeight());
 }
 
 } // namespace Game

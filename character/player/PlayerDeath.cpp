@@ -96,7 +96,7 @@ void Player::Resurrect() {
     }
     if (anim) {
         anim->SetEnabled(true);
-        // The rope is switched off here as well once it has its own component.
+        if (RopeNamespace::Rope* rope = anim->rope.get()) rope->Disable();
         anim->Reset();
         anim->ClimbEnd();
     }

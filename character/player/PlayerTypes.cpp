@@ -3,6 +3,7 @@
 #include "camera/effects/EffectManager.h"
 #include "character/factions/FactionsManager.h"
 #include "character/interaction/ShootingAssistant.h"
+#include "camera/effects/CameraEffectTypes.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/interaction/TargetManager.h"
 #include "character/player/Player.h"
@@ -25,9 +26,7 @@ void RegisterPlayerTypes() {
     Engine::ComponentType::Register<Player>();
     Engine::ComponentType::Register<LevelManager>();
     Engine::ComponentType::Register<StatBar>();
-    Engine::ComponentType::Register<EffectManager>();
-    Engine::ComponentType::Register<SprintShake>();
-    Engine::ComponentType::Register<Fall>();
+    RegisterCameraEffectTypes();
     Engine::ComponentType::Register<Weapons::Explosion>();
     Engine::ComponentType::Register<DangerIndicator>();
     Engine::ComponentType::Register<MiniMap>();

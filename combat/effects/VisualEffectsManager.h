@@ -64,7 +64,7 @@ public:
     void StopTrailedEffect(const std::string& trailType, Engine::Transform& customNozzle) override;
     void PlayPhasedEffect(const std::string& effectType, const std::string& phase, Engine::Transform& parent) override;
     void PlayParentedEffect(const std::string& effectType, Engine::Transform& parrent) override;
-    void StopParentedEffect(const std::string& effectType, Engine::Transform& parrent) { StopEffect(effectType, parrent); }
+    void StopParentedEffect(const std::string& effectType, Engine::Transform& parrent) override { StopEffect(effectType, parrent); }
     void PlayEffect(const std::string& effectType, Engine::Transform& initAnchor);
     void PlayEffect(const std::string& effectType, Engine::Transform& initAnchor, const Engine::Vector3& position,
                     const Engine::Vector3& direction) override;

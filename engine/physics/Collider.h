@@ -18,14 +18,19 @@ namespace Engine {
 class Rigidbody;
 class PhysicsWorld;
 
+// How two touching materials' frictions make one; when the two differ, the later in this list wins.
+enum class PhysicMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
+
 struct PhysicMaterial {
     float dynamicFriction = 0.6f;
     float staticFriction = 0.6f;
     float bounciness = 0.f;
+    PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
     template <class B> static void Describe(B& t) {
         t.Field("dynamicFriction", &PhysicMaterial::dynamicFriction);
         t.Field("staticFriction", &PhysicMaterial::staticFriction);
         t.Field("bounciness", &PhysicMaterial::bounciness);
+        t.Field("frictionCombine", &PhysicMaterial::frictionCombine);
     }
 };
 
@@ -80,9 +85,15 @@ private:
     Matrix4 syncedPose_{0.f};
     int syncedLayer_ = -1;
     float syncedFriction_ = -1, syncedBounce_ = -1;
+    PhysicMaterialCombine syncedCombine_ = PhysicMaterialCombine::Average;
     Vector3 syncedScale_{1};
     int worldIndex_ = -1;
     bool pending_ = false;
 };
 
 } // namespace Engine
+
+VANTAGE_ENUM_NAMES(Engine::PhysicMaterialCombine, {Engine::PhysicMaterialCombine::Average, "Average"},
+                   {Engine::PhysicMaterialCombine::Minimum, "Minimum"},
+                   {Engine::PhysicMaterialCombine::Multiply, "Multiply"},
+                   {Engine::PhysicMaterialCombine::Maximum, "Maximum"})

@@ -17,8 +17,21 @@ using namespace BulletMath;
 
 namespace {
 
-btScalar AverageCombine(const btCollisionObject* a, const btCollisionObject* b) {
-    return (a->getFriction() + b->getFriction()) * 0.5f;
+// Each object carries its material's combine rule; the stronger rule of the two decides.
+btScalar CombineFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    const float fa = a->getFriction(), fb = b->getFriction();
+    switch (static_cast<PhysicMaterialCombine>(std::max(a->getUserIndex3(), b->getUserIndex3()))) {
+    case PhysicMaterialCombine::Minimum: return std::min(fa, fb);
+    case PhysicMaterialCombine::Multiply: return fa * fb;
+    case PhysicMaterialCombine::Maximum: return std::max(fa, fb);
+    default: return (fa + fb) * 0.5f;
+    }
+}
+
+void SetMaterial(btCollisionObject& o, const PhysicMaterial& m) {
+    o.setFriction(m.dynamicFriction);
+    o.setRestitution(m.bounciness);
+    o.setUserIndex3(static_cast<int>(m.frictionCombine));
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
@@ -91,7 +104,7 @@ bool PhysicsWorld::Bullet::Filter::needBroadphaseCollision(btBroadphaseProxy* p0
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bt_(std::make_unique<Bullet>()) {
-    gCalculateCombinedFrictionCallback = &AverageCombine;
+    gCalculateCombinedFrictionCallback = &CombineFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     bt_->filter.world = this;
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
@@ -302,6 +315,7 @@ void PhysicsWorld::Attach(Collider& c) {
     c.syncedPose_ = c.transform().localToWorldMatrix();
     c.syncedFriction_ = c.material.dynamicFriction;
     c.syncedBounce_ = c.material.bounciness;
+    c.syncedCombine_ = c.material.frictionCombine;
     c.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     if (rb && !c.isTrigger) {
@@ -315,8 +329,7 @@ void PhysicsWorld::Attach(Collider& c) {
     o.setWorldTransform(Pose(c.shapePosition(), c.shapeRotation()));
     o.setUserIndex(kColliderObject);
     o.setUserPointer(&c);
-    o.setFriction(c.material.dynamicFriction);
-    o.setRestitution(c.material.bounciness);
+    SetMaterial(o, c.material);
     int flags = o.getCollisionFlags();
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (rb) {
@@ -389,10 +402,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     rb.syncedMass_ = -1;
     rb.syncedCcd_ = static_cast<CollisionDetectionMode>(-1); // sized from the new shape
     rb.shapeDirty_ = false;
-    if (!rb.colliders_.empty()) {
-        b.setFriction(rb.colliders_.front()->material.dynamicFriction);
-        b.setRestitution(rb.colliders_.front()->material.bounciness);
-    }
+    if (!rb.colliders_.empty()) SetMaterial(b, rb.colliders_.front()->material);
     SyncBody(rb);
     AddObject(b, rb.gameObject().layer());
     rb.syncedLayer_ = rb.gameObject().layer();
@@ -530,17 +540,20 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         Attach(c);
         return;
     }
-    if (c.object_) {
-        if (c.gameObject().layer() != c.syncedLayer_) {
-            c.syncedLayer_ = c.gameObject().layer();
-            Readd(*c.object_, c.syncedLayer_);
-        }
-        if (c.material.dynamicFriction != c.syncedFriction_ || c.material.bounciness != c.syncedBounce_) {
-            c.object_->setFriction(c.material.dynamicFriction);
-            c.object_->setRestitution(c.material.bounciness);
-            c.syncedFriction_ = c.material.dynamicFriction;
-            c.syncedBounce_ = c.material.bounciness;
-        }
+    if (c.object_ && c.gameObject().layer() != c.syncedLayer_) {
+        c.syncedLayer_ = c.gameObject().layer();
+        Readd(*c.object_, c.syncedLayer_);
+    }
+    // A material changed at run time reaches the simulation; a body takes its first collider's.
+    btCollisionObject* holder = c.object_ ? c.object_.get() : nullptr;
+    if (!holder && c.body_ && c.body_->body_ && !c.body_->colliders_.empty() && c.body_->colliders_.front() == &c)
+        holder = c.body_->body_.get();
+    if (holder && (c.material.dynamicFriction != c.syncedFriction_ || c.material.bounciness != c.syncedBounce_ ||
+                   c.material.frictionCombine != c.syncedCombine_)) {
+        SetMaterial(*holder, c.material);
+        c.syncedFriction_ = c.material.dynamicFriction;
+        c.syncedBounce_ = c.material.bounciness;
+        c.syncedCombine_ = c.material.frictionCombine;
     }
 }
 

@@ -77,6 +77,16 @@ void Rigidbody::Impart(const Vector3& linear, const Vector3& angular, const Vect
         return;
     }
     btRigidBody& b = *body_;
+    if (syncedKinematic_) {
+        // Released from kinematic since the last step: the simulation still holds it fixed, so an instant
+        // change goes to its velocity, which it keeps when it joins the simulation.
+        float k = mode == ForceMode::VelocityChange        ? 1.f
+                  : mode == ForceMode::Impulse && mass > 0 ? 1.f / mass
+                                                           : 0.f;
+        b.setLinearVelocity(b.getLinearVelocity() + ToBt(linear * k));
+        b.setAngularVelocity(b.getAngularVelocity() + ToBt(angular * k));
+        return;
+    }
     b.activate(true);
     btVector3 f = ToBt(linear), t = ToBt(angular);
     btVector3 rel = at ? ToBt(*at) - b.getCenterOfMassPosition() : btVector3(0, 0, 0);

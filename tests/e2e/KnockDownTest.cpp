@@ -42,8 +42,8 @@ Shot RunFor(int frames, const std::string& name) {
     return s;
 }
 
-// Where the hero's body shows in the picture (his red suit and blue legs, the largest patch of them, so that
-// red or blue bits of the street do not count): its pixel count and the box around it.
+// Where the hero's body shows in the picture (his red suit, yellow belt and blue legs, the largest patch of
+// them, so that red or blue bits of the street do not count): its pixel count and the box around it.
 struct Suit {
     int pixels = 0;
     int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
@@ -51,10 +51,14 @@ struct Suit {
     int height() const { return bottom - top; }
 };
 
+// By hue rather than brightness: the shaded side of the suit and the legs still counts, and the belt joins
+// the legs to the body, so the patch is the figure however the hero happens to face the light.
 bool IsBody(const unsigned char* px) {
-    const bool suit = px[0] > 150 && px[1] < 60 && px[2] < 60;
-    const bool legs = px[0] < 90 && px[2] > px[0] + 50 && px[2] > px[1] + 40;
-    return suit || legs;
+    const int r = px[0], g = px[1], b = px[2];
+    const bool suit = r > 80 && r > 2 * g && r > 2 * b;
+    const bool legs = b > 40 && 10 * b > 16 * r && 10 * b > 14 * g;
+    const bool belt = r > 150 && g > 100 && 2 * b < g;
+    return suit || legs || belt;
 }
 
 Suit FindSuit(const Image& img) {

@@ -108,6 +108,43 @@ Pose Crouched(float phase, float legSwing) {
     return p;
 }
 
+// The arms' rest pose points them out to the sides: a turn about z raises or lowers them (up for the right
+// arm is positive, for the left negative), a turn about y swings them forward or back.
+
+// Climbing over an obstacle: hands up onto the top, then the legs come after.
+Pose ClimbOver(float phase) {
+    using HB = HumanBone;
+    Pose p;
+    const float s = Wave(phase, 2);
+    p.euler = {{HB::Spine, {25, 0, 0}},
+               {HB::LeftUpperArm, {0, 60, -60 + 20 * s}},
+               {HB::RightUpperArm, {0, -60, 60 - 20 * s}},
+               {HB::LeftUpperLeg, {-60 * std::max(0.f, s), 0, 0}},
+               {HB::RightUpperLeg, {-60 * std::max(0.f, -s), 0, 0}},
+               {HB::LeftLowerLeg, {70 * std::max(0.f, s), 0, 0}},
+               {HB::RightLowerLeg, {70 * std::max(0.f, -s), 0, 0}}};
+    return p;
+}
+
+// On a wall, chest to it: the arms reach and the legs push in turn; dx, dy say where the climb goes.
+Pose OnWall(float phase, float dx, float dy) {
+    using HB = HumanBone;
+    const float s = Wave(phase);
+    const float reach = std::fabs(dy) > 0 ? 25 * s * dy : 0;
+    const float spread = 15 * s * dx;
+    Pose p;
+    p.euler = {{HB::Spine, {-5, 0, 0}},
+               {HB::LeftUpperArm, {0, 20, -110 + reach + spread}},
+               {HB::RightUpperArm, {0, -20, 110 + reach - spread}},
+               {HB::LeftLowerArm, {0, -30, 0}},
+               {HB::RightLowerArm, {0, 30, 0}},
+               {HB::LeftUpperLeg, {-40 - reach, 0, 10 + spread}},
+               {HB::RightUpperLeg, {-40 + reach, 0, -10 + spread}},
+               {HB::LeftLowerLeg, {70, 0, 0}},
+               {HB::RightLowerLeg, {70, 0, 0}}};
+    return p;
+}
+
 // Side steps: the legs open and close across the body.
 Pose Side(float phase, float side) {
     float s = Wave(phase);
@@ -238,21 +275,25 @@ std::vector<ClipSpec> Specs() {
              p.hipsOffset = {0, -0.25f * k, 0};
              return p;
          }},
-        {"climb",
+        {"climb_low",
+         0.9f,
+         false,
+         0.5f,
+         1.0f,
+         {{"ClimbStart", 0.08f}, {"ClimbEnd", 0.75f}},
+         [](float t) { return ClimbOver(t); }},
+        {"climb_medium",
          1.2f,
          false,
          0.4f,
          1.5f,
-         {{"ClimbStart", 0.1f}, {"ClimbEnd", 0.9f}},
-         [](float t) {
-             Pose p;
-             float s = Wave(t, 2);
-             p.euler = {{HB::LeftUpperArm, {-150 + 30 * s, 0, 0}},
-                        {HB::RightUpperArm, {-150 - 30 * s, 0, 0}},
-                        {HB::LeftUpperLeg, {-60 * std::max(0.f, s), 0, 0}},
-                        {HB::RightUpperLeg, {-60 * std::max(0.f, -s), 0, 0}}};
-             return p;
-         }},
+         {{"ClimbStart", 0.1f}, {"ClimbEnd", 1.0f}},
+         [](float t) { return ClimbOver(t); }},
+        {"wall_idle", 1.2f, true, 0, 0, {}, [](float t) { return OnWall(t * 0.25f, 0, 0); }},
+        {"wall_climb_up", 0.8f, true, 0, 0.96f, {}, [](float t) { return OnWall(t, 0, 1); }},
+        {"wall_climb_down", 0.8f, true, 0, -0.96f, {}, [](float t) { return OnWall(t, 0, -1); }},
+        {"wall_climb_right", 0.8f, true, 0, 0, {}, [](float t) { return OnWall(t, 1, 0); }, 1.0f},
+        {"wall_climb_left", 0.8f, true, 0, 0, {}, [](float t) { return OnWall(t, -1, 0); }, -1.0f},
         {"swim",
          1.4f,
          true,
@@ -454,6 +495,57 @@ std::vector<ClipSpec> Specs() {
              Pose p = ArmsDown(0);
              p.euler.push_back({HB::RightUpperArm, {-100 * k, 0, 0}});
              p.euler.push_back({HB::Head, {10 * k, 0, 0}});
+             return p;
+         }},
+        {"rope_fly",
+         1.f,
+         true,
+         0,
+         0,
+         {},
+         [](float t) {
+             Pose p;
+             p.euler = {{HB::Hips, {40, 0, 0}},
+                        {HB::Head, {-30, 0, 0}},
+                        {HB::RightUpperArm, {0, -50, 60}},
+                        {HB::LeftUpperArm, {0, 30, 55 + 5 * Wave(t)}},
+                        {HB::LeftUpperLeg, {15 + 5 * Wave(t), 0, 0}},
+                        {HB::RightUpperLeg, {25 - 5 * Wave(t), 0, 0}},
+                        {HB::RightLowerLeg, {30, 0, 0}}};
+             return p;
+         }},
+        {"fly_forward",
+         1.2f,
+         true,
+         0,
+         0,
+         {},
+         [](float t) {
+             Pose p;
+             // Lying along the flight, one fist ahead, the other arm along the side.
+             p.euler = {{HB::Hips, {80, 0, 0}},
+                        {HB::Head, {-60, 0, 0}},
+                        {HB::RightUpperArm, {0, -10, 85}},
+                        {HB::LeftUpperArm, {0, 0, 75}},
+                        {HB::LeftUpperLeg, {3 * Wave(t), 0, 0}},
+                        {HB::RightUpperLeg, {-3 * Wave(t), 0, 0}},
+                        {HB::RightLowerLeg, {10, 0, 0}}};
+             return p;
+         }},
+        {"super_kick",
+         0.9f,
+         false,
+         0,
+         0,
+         {},
+         [](float t) {
+             const float wind = std::sin(std::min(t * 2.5f, 1.f) * Engine::Math::PI * 0.5f);
+             const float kick = std::sin(std::clamp((t - 0.4f) * 2.5f, 0.f, 1.f) * Engine::Math::PI);
+             Pose p = ArmsDown(0);
+             p.euler.push_back({HB::Spine, {-10 * kick, 0, 0}});
+             p.euler.push_back({HB::RightUpperLeg, {40 * wind * (1 - kick) - 100 * kick, 0, 0}});
+             p.euler.push_back({HB::RightLowerLeg, {90 * wind * (1 - kick) + 10 * kick, 0, 0}});
+             p.euler.push_back({HB::LeftLowerLeg, {15 * kick, 0, 0}});
              return p;
          }},
     };

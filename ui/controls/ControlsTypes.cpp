@@ -7,6 +7,7 @@
 #include "ui/controls/buttons/InputButton.h"
 #include "ui/controls/buttons/KeyHint.h"
 #include "ui/controls/panels/CharacterPanels.h"
+#include "ui/controls/panels/KeyHeldButton.h"
 #include "ui/controls/panels/SubPanelsController.h"
 #include "ui/controls/widgets/JoyPad.h"
 #include "ui/controls/widgets/Joystick.h"
@@ -37,6 +38,7 @@ void RegisterControlsTypes() {
     Engine::ComponentType::Register<ButtonOnUp>();
     Engine::ComponentType::Register<KeyHint>();
     Engine::ComponentType::Register<TouchWidgetsSwitch>();
+    Engine::ComponentType::Register<KeyHeldButton>();
 }
 
 } // namespace Game

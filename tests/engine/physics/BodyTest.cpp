@@ -74,6 +74,49 @@ TEST(RigidbodyTest, FrozenAxesDoNotMoveAndKinematicBodiesFollowTheirObject) {
     EXPECT_NEAR(k->transform().position().x, 1.f, 1e-4f);
 }
 
+TEST(RigidbodyTest, ABodyReleasedFromKinematicTakesAnInstantChangeAtOnce) {
+    for (ForceMode mode : {ForceMode::VelocityChange, ForceMode::Impulse, ForceMode::Force}) {
+        PhysicsTestWorld w;
+        Rigidbody* rb = w.Ball({0, 10, 0});
+        rb->mass = 2;
+        rb->useGravity = false;
+        rb->isKinematic = true;
+        w.StepPhysics(2);
+        rb->isKinematic = false;
+        rb->AddForce({0, 0, 6}, mode);
+        w.StepPhysics(1);
+        const float expected = mode == ForceMode::VelocityChange ? 6.f : mode == ForceMode::Impulse ? 3.f : 0.f;
+        EXPECT_NEAR(rb->velocity().z, expected, 1e-3f) << static_cast<int>(mode);
+    }
+}
+
+TEST(RigidbodyTest, FrictionFollowsTheMaterialsCombineRuleAndItsChangesAtRunTime) {
+    struct Case {
+        PhysicMaterialCombine combine;
+        float friction;
+        bool keepsSliding;
+    } cases[] = {{PhysicMaterialCombine::Average, 0.f, false},
+                 {PhysicMaterialCombine::Minimum, 0.f, true},
+                 {PhysicMaterialCombine::Multiply, 0.f, true},
+                 {PhysicMaterialCombine::Maximum, 0.f, false}};
+    for (const Case& c : cases) {
+        PhysicsTestWorld w;
+        w.Ground(); // the ground keeps the default 0.6, averaged
+        SceneObject* o = w.Create("Crate");
+        o->transform().SetPosition({0, 0.5f, 0});
+        auto* box = o->AddComponent<BoxCollider>();
+        Rigidbody* rb = o->AddComponent<Rigidbody>();
+        rb->constraints = kFreezeRotation;
+        w.StepPhysics(10);
+        // Changed after the body is in the simulation, as a character changes its feet.
+        box->material.dynamicFriction = box->material.staticFriction = c.friction;
+        box->material.frictionCombine = c.combine;
+        rb->SetVelocity({4, 0, 0});
+        w.StepPhysics(25);
+        EXPECT_EQ(rb->velocity().x > 3.5f, c.keepsSliding) << static_cast<int>(c.combine);
+    }
+}
+
 TEST(RigidbodyTest, HandMovedBodiesTeleportAndKeepTheirVelocity) {
     PhysicsTestWorld w;
     Rigidbody* rb = w.Ball({0, 0, 0});

@@ -30,12 +30,15 @@ protected:
           bindings(Engine::InputBindings::Load("input/bindings.json")) {
         Engine::Input::SetCurrent(&input);
         Engine::Input::SetCurrentBindings(&bindings);
-        // Each frame's input arrives after its BeginFrame, as the window's events do.
+        // Each frame's input arrives after its BeginFrame, as the window's events do, and reaches the
+        // bindings before the frame runs, as the game's input system hands it on.
+        bindingFeeder = input.virtualInput().NewFeeder();
         w.runtime().beforeFrame = [this] {
             input.BeginFrame();
             for (auto& feed : pending)
                 feed(input);
             pending.clear();
+            bindings.Apply(input, input.virtualInput(), bindingFeeder);
         };
         Engine::RegisterUiTypes();
         Game::RegisterFrontEndTypes();
@@ -80,6 +83,7 @@ protected:
     const Engine::InputBindings* previousBindings;
     Engine::InputBindings bindings;
     std::vector<std::function<void(Engine::InputState&)>> pending;
+    Engine::VirtualInput::Feeder bindingFeeder = Engine::VirtualInput::kDefaultFeeder;
     Engine::Testing::World w;
 };
 
@@ -189,6 +193,57 @@ TEST_F(ControlsTemplateTest, TheGetInButtonShowsTheActionKeyWhenItAppears) {
     w.Step();
     EXPECT_EQ(KeyLabel(getIn)->text, "E");
     EXPECT_TRUE(KeyLabel(getIn)->enabled());
+}
+
+
+// The rope and fly keys work the on-screen buttons: each goes through its button's own virtual button, so
+// a button that is hidden takes no key, and hiding one while its key is held lets it go.
+TEST_F(ControlsTemplateTest, RopeAndFlyKeysHoldTheirButtonsOnlyWhileTheButtonsShow) {
+    struct Case {
+        const char* button;
+        const char* virtualButton;
+        std::function<void(Engine::InputState&, bool)> hold;
+    };
+    const Case cases[] = {
+        {"Rope", "ShootRope", [](Engine::InputState& s, bool on) { s.SetKey(Engine::KeyCode::Q, on); }},
+        {"Rope", "ShootRope",
+         [](Engine::InputState& s, bool on) { s.SetGamepadButton(Engine::GamepadButton::LeftShoulder, on); }},
+        {"Fly", "Fly", [](Engine::InputState& s, bool on) { s.SetKey(Engine::KeyCode::F, on); }},
+        {"Fly", "Fly",
+         [](Engine::InputState& s, bool on) { s.SetGamepadButton(Engine::GamepadButton::RightShoulder, on); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(n++) + ": " + c.virtualButton);
+        Engine::SceneObject* button = At(std::string(kGround) + "/" + c.button);
+        ASSERT_NE(button, nullptr);
+        button->SetActive(false);
+        Next([&](Engine::InputState& s) { c.hold(s, true); });
+        w.Step();
+        EXPECT_FALSE(axes().GetButton(c.virtualButton)) << "a hidden button takes no key";
+        Next([&](Engine::InputState& s) { c.hold(s, false); });
+        w.Step();
+
+        button->SetActive(true);
+        w.Step();
+        Next([&](Engine::InputState& s) { c.hold(s, true); });
+        w.Step();
+        EXPECT_TRUE(axes().GetButton(c.virtualButton));
+        w.Step();
+        EXPECT_TRUE(axes().GetButton(c.virtualButton)) << "held while the key is";
+        Next([&](Engine::InputState& s) { c.hold(s, false); });
+        w.Step();
+        EXPECT_FALSE(axes().GetButton(c.virtualButton));
+
+        Next([&](Engine::InputState& s) { c.hold(s, true); });
+        w.Step();
+        ASSERT_TRUE(axes().GetButton(c.virtualButton));
+        button->SetActive(false);
+        EXPECT_FALSE(axes().GetButton(c.virtualButton)) << "hidden while held, it lets go";
+        Next([&](Engine::InputState& s) { c.hold(s, false); });
+        w.Step();
+    }
+    EXPECT_EQ(w.log.Count(Engine::LogLevel::Error) + w.log.Count(Engine::LogLevel::Warning), 0);
 }
 
 } // namespace
