@@ -15,6 +15,7 @@
 #include "combat/WeaponController.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "npc/NpcReport.h"
 
 namespace Vantage {
 namespace {
@@ -147,6 +148,8 @@ bool WriteHeroReport(const std::string& path) {
         report["camera"] = nullptr;
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    const Json npcs = Game::NpcReport();
+    for (const auto& [key, value] : npcs.items()) report[key] = value;
     std::ofstream out(path);
     out << report.dump(2) << '\n';
     // A full disk only shows when the buffer goes out.

@@ -1,7 +1,6 @@
 #pragma once
-// A damageable collider of an NPC's body part that passes its hits on to the whole NPC. For now what
-// explosions and homing projectiles read: the entity the hits go to; the part's own handling comes with
-// the NPCs.
+// A body part that passes its hits on to the entity that really takes them, multiplied by the part's
+// weight; a hit counts as critical exactly when the part multiplies it up.
 #include "character/body/HitEntity.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
@@ -12,10 +11,21 @@ class BodyPartDamageReciever : public HitEntity {
     VANTAGE_COMPONENT("BodyPartDamageReciever")
 public:
     Engine::Ref<HitEntity> RerouteEntity;
+    float DamageCounter = 1.f;
+
+    void OnHit(DamageType damageType, HitEntity* owner, float damage, const Engine::Vector3& hitPos,
+               const Engine::Vector3& hitVector, float defenceReduction = 0.f, bool isCritical = false) override {
+        (void)isCritical;
+        HitEntity* target = RerouteEntity.get();
+        if (!target) return;
+        const float m = damageType == DamageType::MeleeHit ? 1.f : DamageCounter;
+        target->OnHit(damageType, owner, damage * m, hitPos, hitVector, defenceReduction, m > 1.f);
+    }
 
     template <class B> static void Describe(B& t) {
         HitEntity::Describe(t);
         t.Field("RerouteEntity", &BodyPartDamageReciever::RerouteEntity);
+        t.Field("DamageCounter", &BodyPartDamageReciever::DamageCounter);
     }
 };
 
