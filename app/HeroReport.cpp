@@ -12,8 +12,11 @@
 #include "character/interaction/SuperKick.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
+#include "combat/RangedWeapon.h"
+#include "combat/WeaponController.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "npc/NpcReport.h"
 
 namespace Vantage {
 namespace {
@@ -79,6 +82,35 @@ Json KickOf(const Game::SuperKick& kick) {
     return k;
 }
 
+// The weapon in the hero's hand and, for a gun, its cartridge and reserve.
+Json WeaponOf(const Game::WeaponController& weapons) {
+    const Game::Weapons::Weapon* weapon = weapons.CurrentWeapon.get();
+    if (!weapon) return nullptr;
+    Json w;
+    w["name"] = weapon->Name;
+    w["slot"] = weapons.CurrentSlotIndex();
+    if (const auto* gun = dynamic_cast<const Game::Weapons::RangedWeapon*>(weapon)) {
+        w["cartridge"] = gun->AmmoInCartridgeCount();
+        w["reserve"] = gun->Reserve();
+        w["recharging"] = gun->IsRecharging;
+    }
+    return w;
+}
+
+// Every active damageable thing but the hero, by object name: what a shooting run checks.
+Json TargetsOf(const Engine::Scene& scene, const Game::HitEntity* hero) {
+    Json targets = Json::object();
+    for (const Game::HitEntity* e : scene.FindObjectsOfType<Game::HitEntity>()) {
+        if (e == hero) continue;
+        Json t;
+        t["health"] = e->Health.Current;
+        t["dead"] = e->Dead;
+        t["lastDamage"] = e->LastDamage;
+        targets[e->gameObject().name()] = t;
+    }
+    return targets;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -105,6 +137,7 @@ bool WriteHeroReport(const std::string& path) {
             h["powers"] = PowersOf(*anim);
         }
         if (auto* kick = hero->GetComponentInChildren<Game::SuperKick>(true)) h["kick"] = KickOf(*kick);
+        if (auto* weapons = hero->GetComponent<Game::WeaponController>()) h["weapon"] = WeaponOf(*weapons);
         // The ragdoll he lies as, and how far its getting up has come.
         if (Engine::SceneObject* ragdoll = hero->CurrentRagdoll()) {
             Json rd;
@@ -136,6 +169,9 @@ bool WriteHeroReport(const std::string& path) {
     } else {
         report["camera"] = nullptr;
     }
+    if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    const Json npcs = Game::NpcReport();
+    for (const auto& [key, value] : npcs.items()) report[key] = value;
     std::ofstream out(path);
     out << report.dump(2) << '\n';
     // A full disk only shows when the buffer goes out.

@@ -9,6 +9,7 @@
 #include "character/player/PlayerTypes.h"
 #include "character/tools/CharacterToolTypes.h"
 #include "combat/WeaponComponentTypes.h"
+#include "combat/CombatTypes.h"
 #include "core/audio/AudioGameTypes.h"
 #include "core/bridge/BridgeTypes.h"
 #include "core/pool/PoolTypes.h"
@@ -27,6 +28,7 @@
 #include "ui/controls/ControlsTypes.h"
 #include "ui/game/GameScreenTypes.h"
 #include "ui/marks/MarkTypes.h"
+#include "vehicles/VehicleTypes.h"
 #include "world/WorldTypes.h"
 
 #include "engine/persist/Resources.h"
@@ -75,6 +77,8 @@ void RegisterAllTypes() {
     Game::RegisterControlsTypes();
     Game::RegisterProgressionTypes();
     Game::RegisterGameScreenTypes();
+    Game::RegisterCombatTypes();
+    Game::RegisterVehicleTypes();
     Game::RegisterWorldTypes();
     Game::RegisterNpcTypes();
     Game::RegisterQuestTypes();

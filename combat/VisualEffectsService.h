@@ -20,7 +20,6 @@ public:
     virtual void StopEffect(const std::string& effectType, Engine::Transform& anchor) = 0;
     // An effect that follows the node.
     virtual void PlayParentedEffect(const std::string& /*effectType*/, Engine::Transform& /*parent*/) {}
-    virtual void StopParentedEffect(const std::string& /*effectType*/, Engine::Transform& /*parent*/) {}
     // A one-shot burst at a point, its up axis along `up` (explosions).
     virtual void EmitExplosionEffect(const std::string& /*effectType*/, const Engine::Vector3& /*position*/,
                                      const Engine::Vector3& /*up*/) {}
@@ -30,6 +29,7 @@ public:
     // A trail behind the node until stopped.
     virtual void PlayTrailedEffect(const std::string& /*effectType*/, Engine::Transform& /*node*/) {}
     virtual void StopTrailedEffect(const std::string& /*effectType*/, Engine::Transform& /*node*/) {}
+    virtual void StopParentedEffect(const std::string& /*effectType*/, Engine::Transform& /*parent*/) {}
 
     static IVisualEffects* Instance() { return instance_; }
     static void SetInstance(IVisualEffects* effects) { instance_ = effects; }

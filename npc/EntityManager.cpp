@@ -13,7 +13,11 @@
 #include "core/pool/PoolManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Routine.h"
+#include "npc/BaseNPC.h"
 #include "npc/BaseStatusNPC.h"
+#include "npc/SpecificNPCLinks.h"
+#include "character/player/PlayerManager.h"
+#include "engine/time/Clock.h"
 #include "progression/LevelManager.h"
 #include "vehicles/VehicleDriverSource.h"
 
@@ -56,6 +60,10 @@ IEntityRegistry* IEntityRegistry::Instance() {
     return instance_ ? instance_ : &EntityManager::Instance();
 }
 
+IOverallAlarm* IOverallAlarm::Instance() {
+    return instance_ ? instance_ : &EntityManager::Instance();
+}
+
 EntityManager& EntityManager::Instance() {
     static EntityManager registry;
     return registry;
@@ -77,6 +85,7 @@ void EntityManager::OnDeath(HitEntity& enemy) {
     if (byHero && !FriendlyToHero(*hero, enemy))
         if (LevelManager* levels = LevelManager::Instance())
             levels->AddExperience(static_cast<int>(std::trunc(enemy.ExperienceForAKill)), true);
+    if (byHero) ++killsByHero;
     if (byHero && PlayerKillEvent.Count() > 0) PlayerKillEvent(&enemy);
     Add(killedEntities, enemy);
     Remove(enemies, enemy);
@@ -152,6 +161,62 @@ void EntityManager::ReturnAllLivingRagdollsAroundPoint(const Engine::Vector3& po
         if (!status || !status->gameObject().activeInHierarchy()) continue;
         if (Engine::Math::Distance(status->transform().position(), point) > radius) continue;
         status->StartRoutine(DeInitRagdollLater(status));
+    }
+}
+
+const std::vector<BaseStatusNPC*>& EntityManager::FindAllClosestNPCs(const Engine::Vector3& aroundPosition,
+                                                                     float radius, bool onPlayerSignlineOnly) {
+    closestNPCs.clear();
+    const PlayerManager* players = onPlayerSignlineOnly ? PlayerManager::Instance() : nullptr;
+    for (const Engine::Ref<HitEntity>& ref : enemies) {
+        auto* npc = dynamic_cast<BaseStatusNPC*>(ref.get());
+        if (!npc || !npc->gameObject().activeInHierarchy() || npc->Faction == Faction::Player) continue;
+        if (Engine::Math::Distance(npc->transform().position(), aroundPosition) > radius) continue;
+        // Without a hero nobody is in his sight.
+        if (onPlayerSignlineOnly && (!players || !players->OnPlayerSignline(*npc, radius))) continue;
+        closestNPCs.push_back(npc);
+    }
+    return closestNPCs;
+}
+
+void EntityManager::SingleAlarm(HitEntity* disturber, HitEntity* victim) {
+    if (!disturber || !victim) return;
+    if (auto* npc = dynamic_cast<BaseStatusNPC*>(victim)) npc->OnStatusAlarm(disturber);
+}
+
+void EntityManager::ForgetCaller(Engine::SceneObject& disturberObject) {
+    std::erase_if(overallCallers, [&](const OverallCaller& c) {
+        return !c.disturber || &c.disturber->gameObject() == &disturberObject;
+    });
+}
+
+void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position,
+                                 float range) {
+    if (!disturber) return;
+    const float now = static_cast<float>(Engine::Time::time());
+    std::erase_if(overallCallers, [](const OverallCaller& c) { return !c.disturber; });
+    auto entry = std::find_if(overallCallers.begin(), overallCallers.end(),
+                              [&](const OverallCaller& c) { return c.disturber.get() == disturber; });
+    if (entry == overallCallers.end()) {
+        overallCallers.push_back({disturber, now - CallOverallReloadTime});
+        entry = std::prev(overallCallers.end());
+        if (PoolManager::InstanceExists())
+            PoolManager::Instance().AddBeforeReturnEvent(disturber, PoolEvent(this, &EntityManager::ForgetCaller));
+    }
+    if (now < entry->lastAlarm + CallOverallReloadTime) return;
+    entry->lastAlarm = now;
+
+    // The reactions switch controllers and may start another query: work on a copy of the list.
+    const std::vector<BaseStatusNPC*> alarmed = FindAllClosestNPCs(position, range, true);
+    const bool factions = FactionsManager::InstanceExists();
+    for (BaseStatusNPC* npc : alarmed) {
+        if (npc == disturber) continue;
+        const Game::BaseNPC* root = npc->BaseNPC.get();
+        const bool coward = !root || root->IsCoward();
+        if (coward || npc->Faction == Faction::Police) npc->OnStatusAlarm(disturber);
+        if (victim && npc != victim && factions &&
+            FactionsManager::Instance().GetRelations(npc->Faction, victim->Faction) == Relations::Friendly)
+            npc->OnStatusAlarm(disturber);
     }
 }
 

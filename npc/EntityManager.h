@@ -10,16 +10,23 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "npc/EntityRegistry.h"
+#include "npc/OverallAlarm.h"
 
 namespace Game {
 
-class EntityManager : public IEntityRegistry {
+class BaseStatusNPC;
+
+class EntityManager : public IEntityRegistry, public IOverallAlarm {
 public:
     // Raised for every entity whose last hit came from the hero, friends included.
     Engine::Event<HitEntity*> PlayerKillEvent;
 
     static EntityManager& Instance();
+
+    // Deaths by the hero's hand, each a kill event whether or not anyone listens; for the run's report.
+    int KillsByHero() const { return killsByHero; }
 
     void Register(HitEntity& enemy) override;
     void RegisterPlayer(Game::Player& player) override;
@@ -43,6 +50,18 @@ public:
     // Every living ragdoll within radius of the point ends its episode as a death 0.2 s later.
     void ReturnAllLivingRagdollsAroundPoint(const Engine::Vector3& point, float radius);
     static constexpr float RagdollDeInitDelay = 0.2f;
+    static constexpr float CallOverallReloadTime = 2.f;
+
+    // Every registered, active NPC status not of the hero's faction within radius of the point (and, when
+    // asked, in the hero's line of sight within radius), in registration order. The list is reused by
+    // the next call.
+    const std::vector<BaseStatusNPC*>& FindAllClosestNPCs(const Engine::Vector3& aroundPosition, float radius,
+                                                          bool onPlayerSignlineOnly);
+    void SingleAlarm(HitEntity* disturber, HitEntity* victim);
+    // The radius alarm: at most one per disturber every two seconds; cowards and the police around react
+    // to any violence, others only for a friend of theirs.
+    void OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position,
+                      float range) override;
 
 private:
     EntityManager() = default;
@@ -51,6 +70,15 @@ private:
     std::vector<Engine::Ref<HitEntity>> players;
     std::vector<Engine::Ref<HitEntity>> killedEntities;
     std::vector<Engine::Ref<RagdollStatus>> livingRagdolls;
+    struct OverallCaller {
+        Engine::Ref<HitEntity> disturber;
+        float lastAlarm = 0.f;
+    };
+    std::vector<OverallCaller> overallCallers;
+    int killsByHero = 0;
+    std::vector<BaseStatusNPC*> closestNPCs;
+
+    void ForgetCaller(Engine::SceneObject& disturberObject);
 };
 
 } // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 // What a body needs of the entity registry's alarms: telling NPCs around a point who disturbed whom.
-// The registry registers itself here while it lives.
+// The game's registry answers unless a test puts its own in front.
 #include "engine/math/Math.h"
 
 namespace Game {
@@ -13,7 +13,7 @@ public:
     virtual void OverallAlarm(HitEntity* disturber, HitEntity* victim, const Engine::Vector3& position,
                               float range) = 0;
 
-    static IOverallAlarm* Instance() { return instance_; }
+    static IOverallAlarm* Instance();
     static void SetInstance(IOverallAlarm* alarm) { instance_ = alarm; }
     static void ClearInstance(IOverallAlarm* alarm) {
         if (instance_ == alarm) instance_ = nullptr;

@@ -14,6 +14,8 @@ public:
     virtual void GenerateMoneyOnPoint(const Engine::Vector3& position) = 0;
     virtual void GenerateHealthPackOnPoint(const Engine::Vector3& position, HealthPackType type) = 0;
     virtual void GenerateBulletsOnPoint(const Engine::Vector3& position, Weapons::AmmoTypes type) = 0;
+    // Transformer games drop energy; a dropper without it drops nothing.
+    virtual void GenerateEnergyOnPoint(const Engine::Vector3& /*position*/) {}
 
     static IPickupDropper* Instance() { return instance_; }
     static void SetInstance(IPickupDropper* dropper) { instance_ = dropper; }

@@ -11,8 +11,14 @@
 #include "core/NotInitializedError.h"
 #include "engine/math/Math.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Ref.h"
 #include "world/traffic/RoadPoint.h"
 #include "world/traffic/SectorIndex.h"
+
+namespace Game {
+class BaseNPC;
+class SmartHumanoidController;
+} // namespace Game
 
 namespace Game::Traffic {
 
@@ -35,6 +41,8 @@ public:
     std::string SerializedMapForPedestrian;
 
     bool transformersSpawnTimeReset = false;
+    // How many NPCs may fight with a smart controller at once; the rest wait aiming in the queue.
+    int32_t MaxSmartControllers = 12;
 
     ~TrafficManager() override;
 
@@ -80,8 +88,16 @@ public:
 
     void SeedRandom(uint32_t seed) { random_.seed(seed); }
 
+    // Queues an NPC that does not fight yet for a smart controller; served first in, first out while
+    // fewer than the maximum run. A queued NPC that goes back to the pool leaves the queue.
+    void EnrollSmartSlotQueue(BaseNPC& npc);
+    int SmartSlotsInUse() const { return smartSlotsInUse; }
+    size_t SmartQueueLength() const { return smartQueue.size(); }
+    void ServeSmartSlotQueue();
+
     void OnCreate() override;
     void OnDestroy() override;
+    void OnPhysicsStep() override { ServeSmartSlotQueue(); }
 
     template <class B> static void Describe(B& t) {
         t.Field("MaxCountVehicles", &TrafficManager::MaxCountVehicles);
@@ -92,6 +108,7 @@ public:
         t.Field("DebugShowLines", &TrafficManager::DebugShowLines);
         t.Field("SerializedMapForVehicle", &TrafficManager::SerializedMapForVehicle);
         t.Field("SerializedMapForPedestrian", &TrafficManager::SerializedMapForPedestrian);
+        t.Field("MaxSmartControllers", &TrafficManager::MaxSmartControllers);
         t.Operation("ProblemFixer", &TrafficManager::ProblemFixer);
     }
 
@@ -111,6 +128,11 @@ private:
     std::vector<RoadPoint*> listRoadPoints_;
     std::vector<RoadPoint*> listPointsSidewalk_;
     std::mt19937 random_{std::random_device{}()};
+    std::vector<Engine::Ref<BaseNPC>> smartQueue;
+    int smartSlotsInUse = 0;
+
+    void LeaveSmartQueue(Engine::SceneObject& npcObject);
+    void FreeSmartSlot(Engine::SceneObject& controllerObject);
 };
 
 } // namespace Game::Traffic

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "world/NavMeshBaker.h"
+#include "world/ObjectRespawnerNPC.h"
 #include "world/TrafficManager.h"
 #include "world/TrafficSlider.h"
 #include "world/traffic/Node.h"
@@ -27,6 +28,7 @@ void RegisterWorldTypes() {
     Engine::ComponentType::Register<TrafficPointClick>();
     Engine::ComponentType::Register<TrafficLightsGenerator>();
     Engine::ComponentType::Register<NavMeshBaker>();
+    Engine::ComponentType::Register<ObjectRespawnerNPC>();
     RoadNetworkText::RegisterTypes();
 }
 

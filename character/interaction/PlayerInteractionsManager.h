@@ -7,6 +7,7 @@
 #include "character/player/PlayerDieManager.h"
 #include "character/player/PlayerManager.h"
 #include "core/marking/PlayerLocator.h"
+#include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,8 @@ public:
     }
 
     bool inVehicle = false;
+    // Seated (not walking to or getting into) the last drivable vehicle.
+    bool sitInVehicle = false;
     Engine::Ref<Engine::SceneObject> LastDrivableVehicle;
 
     // The hero died while seated. Taking him out comes with the vehicle sequences; the death sequence
@@ -52,6 +55,17 @@ public:
         if (!hero) return Engine::Vector3(0.f);
         if (const Engine::Transform* hips = hero->GetRagdollHips()) return hips->position();
         return hero->transform().position();
+    }
+
+    // The get-in and get-out buttons back to the on-foot state; the buttons come with the interaction work.
+    virtual void ResetGetInOutButtons() {}
+
+    // Takes the hero out of his vehicle at once; the getting out itself comes with the hero's vehicle side.
+    virtual void InstantExitVehicle(bool /*withAnimation*/) {
+        if (!inVehicle) return;
+        static bool logged = false;
+        if (!logged) Engine::Log::Warning("InstantExitVehicle: getting out is not built yet", gameObject().name());
+        logged = true;
     }
 
     // Forgets the vehicle; the get-in buttons it would also hide come with the button work.

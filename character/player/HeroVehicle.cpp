@@ -7,19 +7,6 @@
 
 namespace Game::HeroVehicle {
 
-namespace {
-
-// Getting out at once and forgetting the vehicle come with the interaction work.
-template <class M> void InstantExitOf(M& m, bool withAnimation) {
-    if constexpr (requires { m.InstantExitVehicle(withAnimation); }) m.InstantExitVehicle(withAnimation);
-}
-
-template <class M> void ForgetOf(M& m) {
-    if constexpr (requires { m.ResetLastDrivableVehicle(); }) m.ResetLastDrivableVehicle();
-}
-
-} // namespace
-
 bool InVehicle() {
     if (PlayerInteractionsManager* m = PlayerInteractionsManager::Instance()) return m->inVehicle;
     IPlayerInteractions* interactions = IPlayerInteractions::Instance();
@@ -32,11 +19,11 @@ Engine::SceneObject* LastVehicleObject() {
 }
 
 void InstantExit(bool withAnimation) {
-    if (PlayerInteractionsManager* m = PlayerInteractionsManager::Instance()) InstantExitOf(*m, withAnimation);
+    if (PlayerInteractionsManager* m = PlayerInteractionsManager::Instance()) m->InstantExitVehicle(withAnimation);
 }
 
 void ForgetLastVehicle() {
-    if (PlayerInteractionsManager* m = PlayerInteractionsManager::Instance()) ForgetOf(*m);
+    if (PlayerInteractionsManager* m = PlayerInteractionsManager::Instance()) m->ResetLastDrivableVehicle();
 }
 
 bool HasComponentNamed(const Engine::SceneObject& object, std::string_view typeName) {

@@ -1,7 +1,6 @@
 #include "character/tools/PlayerKiller.h"
 
 #include "character/player/PlayerManager.h"
-#include "character/tools/PlayerManagerCalls.h"
 #include "core/tools/DevelopmentBuild.h"
 #include "engine/input/Input.h"
 
@@ -22,7 +21,7 @@ void PlayerKiller::ShowKillButtonFor(bool developmentBuild) {
 void PlayerKiller::KillPlayer() {
     PlayerManager* manager = PlayerManager::Instance();
     if (!manager) return;
-    if (HitEntity* target = Tools::PlayerAsTargetOf(*manager)) target->Die();
+    if (HitEntity* target = manager->PlayerAsTarget()) target->Die();
 }
 
 } // namespace Game

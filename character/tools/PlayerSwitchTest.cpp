@@ -1,17 +1,16 @@
 #include "character/tools/PlayerSwitchTest.h"
 
 #include "character/player/PlayerManager.h"
-#include "character/tools/PlayerManagerCalls.h"
 
 namespace Game {
 
 void PlayerSwitchTest::StartTest() {
     if (PlayerManager* manager = PlayerManager::Instance())
-        Tools::SwitchPlayerOf(*manager, NewPlayerPref.get());
+        manager->SwitchPlayer(NewPlayerPref.get());
 }
 
 void PlayerSwitchTest::StopTest() {
-    if (PlayerManager* manager = PlayerManager::Instance()) Tools::ResetPlayerOf(*manager);
+    if (PlayerManager* manager = PlayerManager::Instance()) manager->ResetPlayer();
 }
 
 } // namespace Game

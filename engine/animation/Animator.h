@@ -53,6 +53,7 @@ public:
     // Controller, swappable at run time (the animator rebinds and starts from the default states).
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
+    const std::shared_ptr<const AnimatorController>& sharedController() const { return controller_; }
     bool hasController() const { return controller_ != nullptr; }
     bool isInitialized() const { return bound_; }
     void SetAvatar(std::shared_ptr<const Avatar> avatar);

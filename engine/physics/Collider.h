@@ -83,6 +83,8 @@ private:
     PhysicsWorld* world_ = nullptr;
     ShapeKey key_{};
     Matrix4 syncedPose_{0.f};
+    // A compound member's pose in its body's frame when the body's shape was last built.
+    Matrix4 syncedInBody_{1.f};
     int syncedLayer_ = -1;
     float syncedFriction_ = -1, syncedBounce_ = -1;
     PhysicMaterialCombine syncedCombine_ = PhysicMaterialCombine::Average;

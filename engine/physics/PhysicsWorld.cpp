@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -52,6 +53,23 @@ int Depth(const Transform& t) {
 
 bool IsTriggerObject(const btCollisionObject& o) {
     return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// A collider's pose in its body's frame; the body's own motion leaves it alone.
+Matrix4 PoseInBody(const Collider& c, const Rigidbody& rb) {
+    return glm::inverse(rb.transform().localToWorldMatrix()) * c.transform().localToWorldMatrix();
+}
+
+// Equal but for the rounding that recomputing the pose through a moved body brings.
+bool NearlySame(const Matrix4& a, const Matrix4& b) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (std::fabs(a[i][j] - b[i][j]) > 1e-4f) return false;
+    return true;
+}
+
+bool NearlySame(const Vector3& a, const Vector3& b) {
+    return std::fabs(a.x - b.x) <= 1e-5f && std::fabs(a.y - b.y) <= 1e-5f && std::fabs(a.z - b.z) <= 1e-5f;
 }
 
 } // namespace
@@ -321,6 +339,7 @@ void PhysicsWorld::Attach(Collider& c) {
     if (rb && !c.isTrigger) {
         rb->colliders_.push_back(&c);
         rb->shapeDirty_ = true;
+        c.syncedInBody_ = PoseInBody(c, *rb);
         return;
     }
     c.object_ = std::make_unique<btCollisionObject>();
@@ -387,8 +406,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     btTransform pose = Pose(t.TransformPoint(rb.centerOfMass), t.rotation());
     btTransform inv = pose.inverse();
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rb.colliders_.size()));
-    for (Collider* c : rb.colliders_)
+    for (Collider* c : rb.colliders_) {
         compound->addChildShape(inv * Pose(c->shapePosition(), c->shapeRotation()), c->shape_.get());
+        c->syncedInBody_ = PoseInBody(*c, rb);
+    }
     // A lone convex collider at the centre of mass is used as is: cheaper, and Bullet's continuous
     // detection only handles convex body shapes.
     bool single = rb.colliders_.size() == 1 && rb.colliders_[0]->shape_->isConvex() &&
@@ -526,6 +547,16 @@ void PhysicsWorld::SyncCollider(Collider& c) {
                 bt_->world.updateSingleAabb(c.object_.get());
                 bt_->index.Moved(*c.object_);
             }
+        }
+    } else if (Rigidbody* rb = c.body_) {
+        // A member moved or scaled on its body's children (a car growing its collider over its wheels).
+        const Matrix4 inBody = PoseInBody(c, *rb);
+        if (!NearlySame(inBody, c.syncedInBody_)) {
+            if (!NearlySame(c.transform().lossyScale(), c.syncedScale_))
+                reshape = true;
+            else
+                rb->shapeDirty_ = true;
+            c.syncedInBody_ = inBody;
         }
     }
     if (reshape) {

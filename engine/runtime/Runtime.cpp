@@ -31,19 +31,29 @@ Runtime::~Runtime() {
     if (Time::Current() == &clock_) Time::SetCurrent(previousClock_);
 }
 
+namespace {
+
+// A hook may make a system (the first audio source enabled in a contact handler): the list grows under the
+// loop, so it is walked by index.
+template <class Fn> void ForEachSystem(Scene& s, Fn&& fn) {
+    for (size_t i = 0; i < s.systems().size(); ++i) fn(*s.systems()[i]);
+}
+
+} // namespace
+
 void Runtime::Step(float frameSeconds) {
     CurrentRuntime() = this;
     Time::SetCurrent(&clock_);
     Scene& s = *scene_;
     clock_.BeginFrame(frameSeconds);
     if (beforeFrame) beforeFrame();
-    for (SceneSystem* sys : s.systems()) sys->BeforeFrame();
+    ForEachSystem(s, [](SceneSystem& sys) { sys.BeforeFrame(); });
 
     while (clock_.PhysicsStepDue()) {
         clock_.BeginPhysicsStep();
         s.RunStarts();
         s.DispatchPhysicsStep();
-        for (SceneSystem* sys : s.systems()) sys->PhysicsStep(clock_.fixedDeltaTime());
+        ForEachSystem(s, [this](SceneSystem& sys) { sys.PhysicsStep(clock_.fixedDeltaTime()); });
         s.routines().RunPhysicsStep();
         clock_.EndPhysicsStep();
     }
@@ -51,12 +61,12 @@ void Runtime::Step(float frameSeconds) {
     s.RunStarts();
     s.DispatchFrame();
     s.routines().RunFrame();
-    for (SceneSystem* sys : s.systems()) sys->FrameUpdate(clock_.deltaTime());
+    ForEachSystem(s, [this](SceneSystem& sys) { sys.FrameUpdate(clock_.deltaTime()); });
     s.DispatchAfterFrame();
-    for (SceneSystem* sys : s.systems()) sys->Render();
+    ForEachSystem(s, [](SceneSystem& sys) { sys.Render(); });
     if (afterRender) afterRender();
     s.routines().RunEndOfFrame();
-    for (SceneSystem* sys : s.systems()) sys->EndOfFrame();
+    ForEachSystem(s, [](SceneSystem& sys) { sys.EndOfFrame(); });
     s.ProcessDestroyQueue();
     scenes_->Update();
     clock_.EndFrame();

@@ -190,6 +190,26 @@ std::vector<ClipSpec> Specs() {
     using HB = HumanBone;
     return {
         {"idle", 2.f, true, 0, 0, {}, [](float t) { return ArmsDown(2 * Wave(t)); }},
+        {"dance",
+         1.2f,
+         true,
+         0,
+         0,
+         {},
+         [](float t) {
+             Pose p;
+             p.euler = {{HB::Spine, {0, 15 * Wave(t), 8 * Wave(t, 2)}},
+                        {HB::LeftUpperArm, {-30, 0, 140 + 25 * Wave(t, 2)}},
+                        {HB::RightUpperArm, {-30, 0, -140 - 25 * Wave(t, 2, 0.5f)}},
+                        {HB::LeftLowerArm, {0, -30 - 20 * Wave(t, 2), 0}},
+                        {HB::RightLowerArm, {0, 30 + 20 * Wave(t, 2, 0.5f), 0}},
+                        {HB::LeftUpperLeg, {-15 * std::max(0.f, Wave(t)), 0, 0}},
+                        {HB::RightUpperLeg, {-15 * std::max(0.f, -Wave(t)), 0, 0}},
+                        {HB::LeftLowerLeg, {25 * std::max(0.f, Wave(t)), 0, 0}},
+                        {HB::RightLowerLeg, {25 * std::max(0.f, -Wave(t)), 0, 0}}};
+             p.hipsOffset = {0, -0.04f * (1 + Wave(t, 2)), 0};
+             return p;
+         }},
         {"walk",
          1.f,
          true,

@@ -278,6 +278,42 @@ Samples Swing() {
     LowPass lp;
     return Make(0.25, [&](double t, int) {
         return lp.Run(n.Next(), 400 + 3000 * std::sin(kPi * t / 0.25)) * std::sin(kPi * t / 0.25);
+
+// A car engine loop: firing pulses at `rpmHz` with a few harmonics and a rough edge; every partial runs a
+// whole number of cycles in the one second, so it loops without a seam (the car varies the pitch).
+Samples CarEngine(double rpmHz, double roughness, uint32_t seed) {
+    Noise n(seed);
+    LowPass lp;
+    return Make(1.0, [&, rpmHz, roughness](double t, int) {
+        const double f = rpmHz;
+        const double pulses = std::sin(2 * kPi * f * t) + 0.6 * std::sin(2 * kPi * 2 * f * t) +
+                              0.35 * std::sin(2 * kPi * 3 * f * t) + 0.2 * std::sin(2 * kPi * 5 * f * t);
+        const double throb = 1.0 + 0.25 * std::sin(2 * kPi * (f / 2) * t);
+        return std::tanh(1.5 * pulses * throb) + roughness * lp.Run(n.Next(), 900);
+    });
+}
+
+Samples CarEngineIdle() { return CarEngine(32, 0.15, 61); }
+Samples CarEngineLow() { return CarEngine(48, 0.2, 67); }
+Samples CarEngineMid() { return CarEngine(70, 0.25, 71); }
+Samples CarEngineHigh() { return CarEngine(96, 0.3, 73); }
+
+// The clunk of a gear change: a short low knock with a click.
+Samples CarGearShift() {
+    Noise n(79);
+    LowPass lp;
+    return Make(0.16, [&](double t, int) {
+        return std::sin(2 * kPi * 140 * t) * std::exp(-t * 40) + lp.Run(n.Next(), 3500) * std::exp(-t * 90) * 0.6;
+    });
+}
+
+// A tyre squeal for braking hard: a wavering high tone over hiss, looping on whole cycles.
+Samples CarBrake() {
+    Noise n(83);
+    LowPass lp;
+    return Make(1.0, [&](double t, int) {
+        const double tone = std::sin(2 * kPi * 1800 * t + 3.0 * std::sin(2 * kPi * 7 * t));
+        return tone * 0.6 + lp.Run(n.Next(), 6000) * 0.4;
     });
 }
 
@@ -309,6 +345,12 @@ int main(int argc, char** argv) {
                   {"shotgun", ShotgunBlast, 0.95},
                   {"reload", Reload, 0.6},
                   {"swing", Swing, 0.6}};
+                  {"car_engine_idle", CarEngineIdle, 0.55},
+                  {"car_engine_low", CarEngineLow, 0.6},
+                  {"car_engine_mid", CarEngineMid, 0.6},
+                  {"car_engine_high", CarEngineHigh, 0.6},
+                  {"car_gear_shift", CarGearShift, 0.7},
+                  {"car_brake", CarBrake, 0.45}};
     for (const Sound& s : sounds) {
         Samples samples = s.make();
         Normalize(samples, s.peak);

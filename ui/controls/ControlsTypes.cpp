@@ -6,6 +6,7 @@
 #include "ui/controls/buttons/ControlButtonManager.h"
 #include "ui/controls/buttons/InputButton.h"
 #include "ui/controls/buttons/KeyHint.h"
+#include "ui/controls/panels/CarControlPanel.h"
 #include "ui/controls/panels/CharacterPanels.h"
 #include "ui/controls/panels/KeyHeldButton.h"
 #include "ui/controls/panels/SubPanelsController.h"
@@ -26,6 +27,7 @@ void RegisterControlsTypes() {
     Engine::ComponentType::Register<CharacterControlPanel>();
     Engine::ComponentType::Register<CharacterFlyControlPanel>();
     Engine::ComponentType::Register<SubCharacterPanel>();
+    Engine::ComponentType::Register<CarControlPanel>();
     Engine::ComponentType::Register<Joystick>();
     Engine::ComponentType::Register<JoyPad>();
     Engine::ComponentType::Register<TouchPad>();

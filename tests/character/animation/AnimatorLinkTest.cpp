@@ -133,19 +133,33 @@ TEST(AnimatorParameters, SmashUnlessSomethingRobotLikeIsInFront) {
     }
 }
 
+// An explosion goes back to its pool within the call that sets it off: this one notes where it went off.
+struct PlacedBlast : Game::Weapons::Explosion {
+    VANTAGE_COMPONENT("TestPlacedBlast")
+public:
+    int fired = 0;
+    Vector3 at{0.f};
+    void Init(Game::HitEntity* initiator, const std::vector<Engine::SceneObject*>& ignore) override {
+        ++fired;
+        at = transform().position();
+        Explosion::Init(initiator, ignore);
+    }
+};
+
 TEST(Smash, SetsOffAPooledExplosionInFrontThatSparesTheBody) {
     HeroRig r;
-    Engine::SceneObject* prefab = r.w.templates().Add(
-        "test/Smash", [](Engine::SceneObject& root) { root.AddComponent<Game::Weapons::Explosion>(); });
+    Engine::SceneObject* prefab =
+        r.w.templates().Add("test/Smash", [](Engine::SceneObject& root) { root.AddComponent<PlacedBlast>(); });
     r.anim->SmashPrefab = prefab;
     r.Settle();
     r.anim->Smash();
-    Game::Weapons::Explosion* blast = nullptr;
-    for (Game::Weapons::Explosion* e : r.w.scene().FindObjectsOfType<Game::Weapons::Explosion>())
-        if (&e->gameObject() != prefab) blast = e;
+    PlacedBlast* blast = nullptr;
+    for (PlacedBlast* e : r.w.scene().FindObjectsOfType<PlacedBlast>(true))
+        if (e->fired > 0) blast = e;
     ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->fired, 1);
     const Vector3 body = r.body->transform().position();
-    EXPECT_NEAR(Engine::Math::Distance(blast->transform().position(), body + Vector3(0, 0, 1)), 0.f, 1e-4f);
+    EXPECT_NEAR(Engine::Math::Distance(blast->at, body + Vector3(0, 0, 1)), 0.f, 1e-4f);
     EXPECT_EQ(blast->Initiator.get(), r.player);
     ASSERT_EQ(blast->IgnoreObjects.size(), 1u);
     EXPECT_EQ(blast->IgnoreObjects[0].get(), r.body);

@@ -195,26 +195,46 @@ TEST_F(PlayerConditionTest, ALandingAfterTheLoadGraceShakesTheCamera) {
     EXPECT_FLOAT_EQ(fall->ImpactVelocity, 8.f);
 }
 
+// An explosion goes back to its pool within the call that sets it off: this one notes where it went off.
+struct LandingBlast : Game::Weapons::Explosion {
+    VANTAGE_COMPONENT("TestLandingBlast")
+public:
+    int fired = 0;
+    Vector3 at{0.f};
+    void Init(Game::HitEntity* initiator, const std::vector<Engine::SceneObject*>& ignore) override {
+        ++fired;
+        at = transform().position();
+        Explosion::Init(initiator, ignore);
+    }
+};
+
 TEST_F(PlayerConditionTest, SuperLandingsExplodeAndNeverHurt) {
-    Engine::SceneObject* blast = rig.w.templates().Add(
-        "test/LandingBlast", [](Engine::SceneObject& root) { root.AddComponent<Game::Weapons::Explosion>(); });
+    Engine::SceneObject* blast =
+        rig.w.templates().Add("test/LandingBlast", [](Engine::SceneObject& root) { root.AddComponent<LandingBlast>(); });
     rig.hero->LandingExplosionPrefab = blast;
     rig.hero->UseSuperLandingExplosion = true;
     rig.anim->useSuperheroLandings = true;
     rig.hero->UpdateOnFallImpact();
     rig.sensor->ground = 0.25f;
     rig.Wait(2.2f);
+    auto fired = [&] {
+        LandingBlast* last = nullptr;
+        for (LandingBlast* e : rig.w.scene().FindObjectsOfType<LandingBlast>(true))
+            if (e->fired > 0) last = e;
+        return last;
+    };
 
     rig.anim->OnFallImpactCallback(Vector3(8, -4, 0));
-    EXPECT_EQ(rig.w.scene().FindObjectOfType<Game::Weapons::Explosion>(), nullptr) << "|s| = 4 < 5";
+    EXPECT_EQ(fired(), nullptr) << "|s| = 4 < 5";
 
     rig.anim->OnFallImpactCallback(Vector3(0, -30, 0));
-    auto* explosion = rig.w.scene().FindObjectOfType<Game::Weapons::Explosion>();
+    LandingBlast* explosion = fired();
     ASSERT_NE(explosion, nullptr);
+    EXPECT_EQ(explosion->fired, 1);
     EXPECT_EQ(explosion->Initiator.get(), rig.hero);
     ASSERT_EQ(explosion->IgnoreObjects.size(), 1u);
     EXPECT_EQ(explosion->IgnoreObjects[0].get(), &rig.hero->gameObject());
-    EXPECT_NEAR(explosion->transform().position().y, 0.25f + 0.03f, 1e-4f);
+    EXPECT_NEAR(explosion->at.y, 0.25f + 0.03f, 1e-4f);
     EXPECT_FLOAT_EQ(rig.hero->Health.Current, rig.hero->Health.Max);
     EXPECT_FALSE(KnockedDown());
 }

@@ -7,7 +7,6 @@
 
 #include "character/player/PlayerManager.h"
 #include "character/tools/PlayerKiller.h"
-#include "character/tools/PlayerManagerCalls.h"
 #include "character/tools/PlayerSwitchTest.h"
 #include "core/tools/DevelopmentBuild.h"
 #include "engine/input/InputSystem.h"
@@ -97,37 +96,13 @@ TEST(PlayerKiller, WithoutHeroOrManagerNothingHappens) {
     EXPECT_EQ(w.log.Count(Engine::LogLevel::Exception), 0);
 }
 
-// A manager with the full hero-switching surface, to show the tools route to it.
-struct FullManager {
-    Engine::Ref<Game::Player> Player;
-    Game::HitEntity* target = nullptr;
-    std::vector<std::string> calls;
-    Game::HitEntity* PlayerAsTarget() { return target; }
-    void SwitchPlayer(Engine::SceneObject* prefab) { calls.push_back("Switch " + prefab->name()); }
-    void ResetPlayer() { calls.push_back("Reset"); }
-};
-
-TEST(PlayerManagerCalls, UseTheManagersOwnOperationsWhenItHasThem) {
-    Engine::Testing::World w;
-    auto* hero = w.Create("Hero")->AddComponent<ProbePlayer>();
-    auto* seat = w.Create("Seat")->AddComponent<Game::HitEntity>();
-    FullManager full;
-    full.Player = hero;
-    full.target = seat;
-    EXPECT_EQ(Game::Tools::PlayerAsTargetOf(full), seat);
-    Engine::SceneObject* robot = w.Create("Robot");
-    Game::Tools::SwitchPlayerOf(full, robot);
-    Game::Tools::ResetPlayerOf(full);
-    EXPECT_EQ(full.calls, (std::vector<std::string>{"Switch Robot", "Reset"}));
-}
-
-TEST(PlayerManagerCalls, TargetIsTheHeroWhenTheManagerCannotTell) {
+TEST(PlayerManagerTarget, IsTheHeroOnFoot) {
     Engine::Testing::World w;
     auto* manager = w.Create("Players")->AddComponent<Game::PlayerManager>();
-    EXPECT_EQ(Game::Tools::PlayerAsTargetOf(*manager), nullptr);
+    EXPECT_EQ(manager->PlayerAsTarget(), nullptr);
     auto* hero = w.Create("Hero")->AddComponent<ProbePlayer>();
     manager->Player = hero;
-    EXPECT_EQ(Game::Tools::PlayerAsTargetOf(*manager), hero);
+    EXPECT_EQ(manager->PlayerAsTarget(), hero);
 }
 
 TEST(PlayerSwitchTest, StartAndStopAreSafeWithTodaysManagerAndWithout) {

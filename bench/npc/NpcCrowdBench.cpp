@@ -1,0 +1,97 @@
+// One frame of the game scene with NPCs: two armed groups, gang members and police officers, fighting
+// each other across the avenue with their smart controllers (brain, sight, locomotion, weapons), and
+// pedestrians strolling the sidewalks around them: physics, the NPCs' steps, animation and the camera.
+// The argument scales the crowd: 1 is 40 fighters and 80 pedestrians, 2 twice that.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/ProjectSettings.h"
+#include "core/pool/PoolManager.h"
+#include "engine/persist/Paths.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "npc/BaseNPC.h"
+#include "npc/BaseStatusNPC.h"
+#include "npc/smart/SmartHumanoidController.h"
+#include "world/TrafficManager.h"
+
+namespace {
+
+using Engine::Vector3;
+
+constexpr int kFightersPerGroup = 20;
+constexpr int kPedestrians = 80;
+
+void Crowd(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    Engine::Log::SetConsoleEnabled(false);
+    const auto profile = std::filesystem::temp_directory_path() / "vantage-bench-npc";
+    std::filesystem::create_directories(profile);
+    Engine::Paths::SetProfileFolder(profile);
+    {
+        Engine::Runtime rt;
+        Engine::InputSystem input;
+        Vantage::RegisterAllTypes();
+        Vantage::LoadProjectSettings();
+        if (!rt.scenes().LoadSceneNow("Game")) {
+            state.SkipWithError("the game scene did not load");
+            return;
+        }
+        Game::PoolManager& pool = Game::PoolManager::Instance();
+        Game::TrafficManager& traffic = Game::TrafficManager::Instance();
+        // Enough room in the pools for the crowd, its controllers and weapon cases.
+        traffic.MaxSmartControllers = 1000;
+        auto room = [&](const char* name) {
+            Game::PoolManager::PoolConfig config;
+            config.Prefab = rt.templates().Load(name);
+            config.InitialCount = 0;
+            config.MaximumCount = 1000;
+            pool.InitCustomConfig(config);
+        };
+        for (const char* name : {"npc/GangPistol", "npc/Police", "npc/Pedestrian", "npc/controllers/SmartController",
+                                 "npc/controllers/SimpleController", "npc/controllers/PedestrianController",
+                                 "npc/controllers/WaitingController", "npc/controllers/RunnerController",
+                                 "npc/weapons/PistolCase", "npc/weapons/EmptyCase"})
+            room(name);
+
+        std::vector<Game::BaseNPC*> gang, police;
+        const int fighters = kFightersPerGroup * scale;
+        for (int i = 0; i < fighters; ++i) {
+            const float x = -6.f + static_cast<float>(i % 5) * 3.f;
+            const float row = static_cast<float>(i / 5) * 3.f;
+            gang.push_back(pool.GetFromPool(*rt.templates().Load("npc/GangPistol"), Vector3(x, 0.05f, 30.f + row),
+                                            Engine::Math::Euler(0, 180, 0))->GetComponent<Game::BaseNPC>());
+            police.push_back(pool.GetFromPool(*rt.templates().Load("npc/Police"), Vector3(x, 0.05f, 60.f + row),
+                                              Engine::Math::Identity())->GetComponent<Game::BaseNPC>());
+        }
+        // Each fighter takes one of the other group as its enemy.
+        for (int i = 0; i < fighters; ++i) {
+            for (auto [npc, foe] : {std::pair{gang[i], police[i]}, std::pair{police[i], gang[i]}}) {
+                auto* smart = dynamic_cast<Game::SmartHumanoidController*>(
+                    npc->ChangeController(Game::NPCControllerType::Smart));
+                if (smart) smart->AddPersonalTarget(foe->StatusNpc.get());
+            }
+        }
+        const auto& sidewalks = traffic.listPointsSidewalk();
+        for (int i = 0; i < kPedestrians * scale && !sidewalks.empty(); ++i) {
+            const Game::Traffic::RoadPoint* point = sidewalks[static_cast<size_t>(i * 7) % sidewalks.size()];
+            pool.GetFromPool(*rt.templates().Load("npc/Pedestrian"), point->Point, Engine::Math::Identity());
+        }
+        for (int i = 0; i < 60; ++i) rt.Step(1.f / 60.f);
+        for (auto _ : state) rt.Step(1.f / 60.f);
+        int fighting = 0;
+        for (Game::BaseNPC* npc : gang)
+            fighting += npc->CurrentControllerType() == Game::NPCControllerType::Smart ? 1 : 0;
+        state.counters["fighters"] = 2 * fighters;
+        state.counters["pedestrians"] = kPedestrians * scale;
+        state.counters["gang_still_fighting"] = fighting;
+    }
+    Engine::Paths::SetProfileFolder({});
+    std::filesystem::remove_all(profile);
+}
+BENCHMARK(Crowd)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "vehicles/VehicleTypes.h"
+
+#include "engine/scene/ComponentType.h"
+#include "npc/BodyPartDamageReciever.h"
+#include "npc/HumanoidStatusNPC.h"
+#include "vehicles/CarController.h"
+#include "vehicles/CarSpecific.h"
+#include "vehicles/DestroyedCar.h"
+#include "vehicles/DontGoThroughThings.h"
+#include "vehicles/DontGoTrowBuilding.h"
+#include "vehicles/DrivableCar.h"
+#include "vehicles/DummyDriver.h"
+#include "vehicles/GarageSensor.h"
+#include "vehicles/HideMe.h"
+#include "vehicles/OnCollisionEnterRerouting.h"
+#include "vehicles/SimpleWheelController.h"
+#include "vehicles/SteeringWheels.h"
+#include "vehicles/VehicleSound.h"
+#include "vehicles/VehicleSource.h"
+#include "vehicles/VehicleStatus.h"
+#include "vehicles/VehiclesColorList.h"
+#include "world/ObjectRespawnerBase.h"
+#include "world/PseudoDynamicObject.h"
+#include "world/TrafficDriver.h"
+
+namespace Game {
+
+void RegisterVehicleTypes() {
+    using Engine::ComponentType;
+    ComponentType::Register<Vehicle::DrivableVehicle>();
+    ComponentType::Register<Vehicle::DrivableCar>();
+    ComponentType::Register<Vehicle::VehicleController>();
+    ComponentType::Register<Vehicle::CarController>();
+    ComponentType::Register<Vehicle::VehicleSpecific>();
+    ComponentType::Register<Vehicle::CarSpecific>();
+    ComponentType::Register<Vehicle::VehicleSource>();
+    ComponentType::Register<Vehicle::VehicleSound>();
+    ComponentType::Register<Vehicle::VehicleStatus>();
+    ComponentType::Register<Vehicle::SimpleWheelController>();
+    ComponentType::Register<Vehicle::SteeringWheels>();
+    ComponentType::Register<Vehicle::DestroyedCar>();
+    ComponentType::Register<Vehicle::OnCollisionEnterRerouting>();
+    ComponentType::Register<Vehicle::HideMe>();
+    ComponentType::Register<Vehicle::VehiclesColorList>();
+    ComponentType::Register<Vehicle::GarageSensor>();
+    ComponentType::Register<Vehicle::DontGoTrowBuilding>();
+    ComponentType::Register<Vehicle::DummyDriver>();
+    ComponentType::Register<DontGoThroughThings>();
+    ComponentType::Register<TrafficDriver>();
+    ComponentType::Register<ObjectRespawnerBase>();
+    ComponentType::Register<GlobalComponent::PseudoDynamicObject>();
+    ComponentType::Register<BodyPartDamageReciever>();
+    ComponentType::Register<HumanoidStatusNPC>();
+}
+
+} // namespace Game
