@@ -21,7 +21,7 @@ public:
     void OnEnable() override {
         // The holder's own handler first: a second armed body must not take over the hero's hand.
         H* handler = GetComponentInParent<H>();
-        if (!handler) handler = scene().FindObjectOfType<H>();
+        if (!handler) handler = scene().template FindObjectOfType<H>();
         IKHandler = handler;
         if (!handler) return;
         handler->DoIKAnimation = true;
