@@ -198,4 +198,26 @@ TEST(PropShape, AMeshColliderIsMadeConvexSoItCanMove) {
     EXPECT_TRUE(mesh->convex);
 }
 
+TEST(PropFall, APostKickedHardTumblesOntoTheStreetAndNotThroughIt) {
+    PropWorld p(false);
+    Engine::SceneObject* slab = p.w.Create("Street");
+    slab->transform().SetPosition(Vector3(0, -0.5f, 0));
+    slab->AddComponent<Engine::BoxCollider>()->size = Vector3(200, 1, 200);
+    p.post->transform().SetPosition(Vector3(0, 0, 0));
+    p.post->GetComponent<Engine::BoxCollider>()->center = Vector3(0, 2.5f, 0);
+    p.post->GetComponent<Engine::BoxCollider>()->size = Vector3(0.3f, 5, 0.3f);
+    p.w.StepPhysics();
+    // As the hero's kick hits it: low down, forward and up, spinning it over.
+    p.prop->ReplaceOnDynamic(Vector3(0.f), Vector3(0.f));
+    EXPECT_LT(Engine::Math::Distance(p.prop->Body()->worldCenterOfMass(), Vector3(0, 2.5f, 0)), 1e-4f)
+        << "the body's centre is its collider's";
+    p.prop->Body()->AddForceAtPosition(Vector3(0, 750, 2100), Vector3(0, 1.9f, -0.3f), Engine::ForceMode::Impulse);
+    float lowest = 0.f;
+    for (int step = 0; step < 250; ++step) {
+        p.w.StepPhysics();
+        lowest = std::min(lowest, p.post->transform().TransformPoint(Vector3(0, 2.5f, 0)).y);
+    }
+    EXPECT_GT(lowest, -0.2f) << "the post's middle sank under the street";
+}
+
 } // namespace
