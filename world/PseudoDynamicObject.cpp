@@ -50,6 +50,7 @@ void PseudoDynamicObject::ReplaceOnDynamic(const Engine::Vector3& force, const E
         body->mass = static_cast<float>(BodyMass);
         body->isKinematic = false;
         body->useGravity = true;
+        body->centerOfMass = ColliderCentre();
         // Re-entered so the simulation takes the mass now: the pushes that follow at once divide by it.
         body->SetEnabled(false);
         body->SetEnabled(true);
@@ -90,6 +91,19 @@ void PseudoDynamicObject::OnDisable() {
     // Its routines stopped with the object.
     clampRoutine_ = {};
     clamping_ = false;
+}
+
+Engine::Vector3 PseudoDynamicObject::ColliderCentre() const {
+    // A body turns about its origin otherwise: a post standing on its foot would pivot there and a hard
+    // kick sends it spinning through the street.
+    Engine::Vector3 sum(0.f);
+    int count = 0;
+    for (const Engine::Collider* c : gameObject().GetComponents<Engine::Collider>()) {
+        if (c->isTrigger) continue;
+        sum += c->bounds().center;
+        ++count;
+    }
+    return count ? transform().InverseTransformPoint(sum / static_cast<float>(count)) : Engine::Vector3(0.f);
 }
 
 Engine::Animator* PseudoDynamicObject::OwnAnimation() const {

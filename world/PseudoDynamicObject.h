@@ -51,6 +51,7 @@ public:
     }
 
 private:
+    Engine::Vector3 ColliderCentre() const;
     Engine::Animator* OwnAnimation() const;
     void SetAnimationPlaying(bool playing) const;
     Engine::Routine ClampSpeed();
