@@ -6,6 +6,7 @@
 #include "vehicles/air/HelicopterController.h"
 #include "vehicles/air/HelicopterGunController.h"
 #include "vehicles/air/HelicopterSpecific.h"
+#include "vehicles/air/SeatHeroOnStart.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterAirVehicleTypes() {
     ComponentType::Register<Vehicle::HelicopterSpecific>();
     ComponentType::Register<Vehicle::HelicopterGunController>();
     ComponentType::Register<Vehicle::HelicopterControlPanel>();
+    ComponentType::Register<Vehicle::SeatHeroOnStart>();
 }
 
 } // namespace Game
