@@ -53,14 +53,26 @@ void OldAircraftController::AttachCamera(bool toPlane) {
     if (toPlane) {
         Engine::SceneObject* point = currentAircraft ? currentAircraft->CameraPos.get() : nullptr;
         if (!point) return;
+        if (!cameraAttached) {
+            Engine::Transform* parent = t.parent();
+            cameraHome = parent ? &parent->gameObject() : nullptr;
+            cameraAttached = true;
+        }
         t.SetParent(&point->transform(), false);
         t.SetLocalPosition(Engine::Vector3(0.f));
         t.SetLocalRotation(Math::Identity());
         return;
     }
-    // Back under the manager's object, unless the camera is that object itself.
+    if (!cameraAttached) return;
+    cameraAttached = false;
+    // Back under the manager's object; when the camera is that object itself, back where it hung before.
     Engine::Transform* home = &cameras->transform();
-    t.SetParent(home == &t ? home->parent() : home, true);
+    if (home == &t) {
+        Engine::SceneObject* before = cameraHome.get();
+        home = before ? &before->transform() : nullptr;
+    }
+    t.SetParent(home, true);
+    cameraHome = nullptr;
 }
 
 void OldAircraftController::Animate(Game::Vehicle::DrivableVehicle* drivableVehicle) {

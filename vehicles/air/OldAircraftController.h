@@ -108,6 +108,8 @@ private:
     Engine::Ref<AircraftSpecific> aircraftSpecific;
     AircraftThrottle throttle;
     Engine::RoutineHandle settleRoutine;
+    Engine::Ref<Engine::SceneObject> cameraHome;
+    bool cameraAttached = false;
 };
 
 } // namespace Game::Vehicle

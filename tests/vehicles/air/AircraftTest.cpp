@@ -168,6 +168,42 @@ TEST(Aircraft, LeavingDropsTheDragAndReturnsTheControllerAfterTheDoor) {
     EXPECT_FALSE(controllerObject->activeSelf()) << "back in its pool after the model's 3 s";
 }
 
+TEST(Aircraft, WhileFlownTheControllerMovesTheCameraTowardsTheCameraPoint) {
+    PlaneWorld w;
+    Game::CameraManager* cameras = w.AddCameraRig();
+    Engine::Transform& cam = cameras->RigCamera->transform();
+    DrivableAircraft* plane = w.SpawnPlane(Vector3(0, 0, 0));
+    AircraftController* c = w.Fly<AircraftController>(*plane);
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(cameras->enabled()) << "the manager is off while the plane flies";
+    const Engine::Transform& point = plane->CameraPos->transform();
+    EXPECT_LT(Math::Magnitude(cam.position() - point.position()), 0.01f) << "jumps there at once";
+    w.Steps(2);
+    c->Throttle().SetValue(1.f);
+    w.Seconds(3.f);
+    const float gap = Math::Magnitude(cam.position() - point.position());
+    EXPECT_GT(gap, 0.01f) << "trails the moving plane";
+    EXPECT_LT(gap, 6.f) << "a tenth of the way each step keeps it close";
+    w.Leave(*plane);
+    EXPECT_TRUE(cameras->enabled());
+    EXPECT_FALSE(c->HoldsCamera());
+}
+
+TEST(Aircraft, DrowningStopsTheEngineAndThickensTheDrag) {
+    PlaneWorld w;
+    DrivableAircraft* plane = w.SpawnPlane(Vector3(0, 0, 0));
+    AircraftController* c = w.Fly<AircraftController>(*plane);
+    w.Steps(2);
+    c->Throttle().SetValue(1.f);
+    w.Steps(10);
+    ASSERT_GT(c->Thrust(), 0.3f);
+    c->Drowning();
+    EXPECT_FLOAT_EQ(plane->MainRigidbody()->drag, 1.f);
+    EXPECT_FLOAT_EQ(plane->MainRigidbody()->angularDrag, 1.f);
+    w.Steps(1);
+    EXPECT_FLOAT_EQ(c->Thrust(), 0.f) << "no push with the engine off";
+}
+
 TEST(Aircraft, EachRideReadsTheModelDataOfItsOwnPlane) {
     PlaneWorld w;
     Engine::SceneObject* quick = w.world->templates().Add("test/QuickDoorPlaneSpecific", [](Engine::SceneObject& root) {

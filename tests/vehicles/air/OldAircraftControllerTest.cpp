@@ -107,6 +107,27 @@ TEST(OldAircraft, LeavingHandsTheControllerBackAtOnceAndAnAirbornePlaneKeepsGrav
     EXPECT_FALSE(w.plane->MainRigidbody()->useGravity) << "left in the air it glides on";
 }
 
+TEST(OldAircraft, TheCameraRidesOnTheCameraPointWithoutRollAndComesBackHome) {
+    PlaneWorld w;
+    Game::CameraManager* cameras = w.AddCameraRig();
+    Engine::Transform& cam = cameras->RigCamera->transform();
+    Engine::Transform* home = cam.parent();
+    DrivableAircraft* plane = w.SpawnOldPlane(Vector3(0, 0, 0));
+    auto* c = w.Fly<OldAircraftController>(*plane);
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(cameras->enabled());
+    EXPECT_EQ(cam.parent(), &plane->CameraPos->transform());
+    EXPECT_LT(Math::Magnitude(cam.localPosition()), 1e-4f);
+    w.Steps(2);
+    PlaneWorld::PlaceInTheAir(*plane, 150.f);
+    w.Axes(0.f, 1.f);
+    w.Steps(20);
+    EXPECT_NEAR(Math::DeltaAngle(0.f, cam.eulerAngles().z), 0.f, 0.05f) << "the banking plane, a level picture";
+    w.Leave(*plane);
+    EXPECT_TRUE(cameras->enabled());
+    EXPECT_EQ(cam.parent(), home) << "back under the rig, not under the manager's own camera";
+}
+
 TEST(OldAircraft, LeavingOnTheGroundBringsGravityBack) {
     OldPlaneWorld w(0.f);
     w.Steps(2);

@@ -3,6 +3,9 @@
 // hero as the interactions manager seats him, and left again.
 #include "tests/vehicles/VehicleFixture.h"
 
+#include "camera/CameraManager.h"
+#include "engine/render/Camera.h"
+
 #include "vehicles/VehicleController.h"
 #include "vehicles/air/DrivableAircraft.h"
 
@@ -32,6 +35,17 @@ struct PlaneWorld : VehicleWorld {
     void Leave(Game::Vehicle::DrivableAircraft& plane) {
         interactions->inVehicle = interactions->sitInVehicle = false;
         plane.GetOut();
+    }
+    // A bare camera rig: the manager on the camera's own object under "GameCamera".
+    Game::CameraManager* AddCameraRig() {
+        Engine::SceneObject* root = world->Create("GameCamera");
+        Engine::SceneObject* o = world->Create("CameraManager");
+        o->transform().SetParent(&root->transform(), false);
+        o->SetActive(false);
+        o->AddComponent<Engine::Camera>();
+        Game::CameraManager* manager = o->AddComponent<Game::CameraManager>();
+        o->SetActive(true);
+        return manager;
     }
     // Up in the open air, still, level, facing +z.
     static void PlaceInTheAir(Game::Vehicle::DrivableAircraft& plane, float height) {
