@@ -189,6 +189,18 @@ TEST(Aircraft, WhileFlownTheControllerMovesTheCameraTowardsTheCameraPoint) {
     EXPECT_FALSE(c->HoldsCamera());
 }
 
+TEST(Aircraft, TheDoorOpensOnTheLiveModelDataWhenAnimated) {
+    PlaneWorld w;
+    DrivableAircraft* plane = w.SpawnPlane(Vector3(0, 0, 0));
+    AircraftController* c = w.Fly<AircraftController>(*plane);
+    ASSERT_NE(c->Model(), nullptr);
+    Engine::Animator* door = c->Model()->CarAnimator.get();
+    ASSERT_NE(door, nullptr);
+    EXPECT_FALSE(door->GetBool(AircraftSpecific::EnterInCarBool));
+    c->Animate(plane);
+    EXPECT_TRUE(door->GetBool(AircraftSpecific::EnterInCarBool));
+}
+
 TEST(Aircraft, DrowningStopsTheEngineAndThickensTheDrag) {
     PlaneWorld w;
     DrivableAircraft* plane = w.SpawnPlane(Vector3(0, 0, 0));
