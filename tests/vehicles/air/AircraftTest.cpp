@@ -258,6 +258,25 @@ TEST(Aircraft, APlaneWithoutPlaneDataIsHandedBackAtOnceWithAnError) {
     EXPECT_NE(w.Errors().find("AircraftSpecific"), std::string::npos) << w.Errors();
 }
 
+TEST(Aircraft, APooledControllerGivenAVehicleThatIsNoPlaneFliesNothing) {
+    PlaneWorld w;
+    DrivableAircraft* plane = w.SpawnPlane(Vector3(0, 0, 0));
+    AircraftController* c = w.Fly<AircraftController>(*plane);
+    w.Steps(2);
+    w.Leave(*plane);
+    w.Seconds(3.5f);
+    Game::Vehicle::DrivableCar* car = w.Spawn("vehicles/Sedan", Vector3(20, 0, 0));
+    ASSERT_NE(car, nullptr);
+    car->VehicleControllerPrefab = w.Template("vehicles/AircraftController");
+    w.Drive(*car);
+    ASSERT_EQ(car->Controller(), c) << "the pooled controller comes back";
+    EXPECT_EQ(c->CurrentAircraft(), nullptr) << "not last ride's plane";
+    EXPECT_NE(w.Errors().find("not a plane"), std::string::npos) << w.Errors();
+    const Vector3 parked = plane->transform().position();
+    w.Steps(20);
+    EXPECT_LT(Math::Magnitude(plane->transform().position() - parked), 0.05f) << "the old plane is left alone";
+}
+
 TEST(Aircraft, TheThrottleIsThePanelsSliderAndTheThrottleAxisMovesIt) {
     PlaneWorld w;
     Engine::SceneObject* panelObject = w.world->Create("AircraftPanel");
