@@ -18,6 +18,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
+#include "vehicles/air/AirReport.h"
 
 namespace Vantage {
 namespace {
@@ -171,6 +172,7 @@ bool WriteHeroReport(const std::string& path) {
         report["camera"] = nullptr;
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
