@@ -12,6 +12,7 @@
 #include "vehicles/Autopilot.h"
 #include "vehicles/CollisionTrigger.h"
 #include "vehicles/DummyDriver.h"
+#include "vehicles/PoliceDispatch.h"
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
 #include "vehicles/GarageSensor.h"
@@ -52,6 +53,7 @@ void RegisterVehicleTypes() {
     ComponentType::Register<Vehicle::Autopilot>();
     ComponentType::Register<Vehicle::CollisionTrigger>();
     ComponentType::Register<Vehicle::PoliceSiren>();
+    ComponentType::Register<Vehicle::PoliceDispatcher>();
     ComponentType::Register<GlobalComponent::RadioManager>();
     ComponentType::Register<DontGoThroughThings>();
     ComponentType::Register<TrafficDriver>();
