@@ -1,7 +1,7 @@
 #include "vehicles/DummyDriver.h"
 
 #include "character/body/WaterSensor.h"
-#include "character/factions/FactionsManager.h"
+#include "character/factions/FactionReports.h"
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
@@ -206,8 +206,8 @@ void DummyDriver::UpdateVehicleStatusFaction() {
 }
 
 void DummyDriver::CommitACrime(HitEntity* disturber) const {
-    if (disturber && disturber->Faction == Faction::Player && FactionsManager::InstanceExists())
-        FactionsManager::Instance().CommitedACrime();
+    if (disturber && disturber->Faction == Faction::Player)
+        if (IFactionReports* factions = IFactionReports::Instance()) factions->CommitedACrime();
 }
 
 void DummyDriver::ChangeNPCPhysicProperties(BaseNPC& npc, bool inVehicle) {
@@ -278,11 +278,12 @@ void DummyDriver::DropRagdoll(HitEntity* disturber, const Engine::Vector3& direc
                 if (controller) controller->ChangeWaitState(WaitingType::FakeAiming);
                 if (TrafficManager::InstanceExists()) TrafficManager::Instance().EnrollSmartSlotQueue(*npc);
             }
-            if (disturber->Faction == Faction::Player && FactionsManager::InstanceExists()) {
+            IFactionReports* factions = IFactionReports::Instance();
+            if (disturber->Faction == Faction::Player && factions) {
                 if (canWakeUp)
-                    FactionsManager::Instance().PlayerAttackHuman(DriverStatus.get());
+                    factions->PlayerAttackHuman(DriverStatus.get());
                 else
-                    FactionsManager::Instance().CommitedACrime();
+                    factions->CommitedACrime();
             }
         }
         if (status) {
