@@ -94,7 +94,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(v)) return false;
             char* end = nullptr;
             const float s = std::strtof(v.c_str(), &end);
-            if (end != v.c_str() + v.size() || !(s >= -100.f && s <= 100.f)) {
+            if (v.empty() || end != v.c_str() + v.size() || !(s >= -100.f && s <= 100.f)) {
                 error = "--police-standing takes a number from -100 to 100, got '" + v + "'";
                 return false;
             }
