@@ -62,14 +62,27 @@ void DummyDriver::InitDriver(DrivableVehicle& drivableVehicle) {
         statusDeath = seat->DiedEvent.Subscribe([this] { DriverDie(); }, this);
     }
     drivableVehicle.SetDummyDriver(this);
-    pool->AddBeforeReturnEvent(&gameObject(), PoolEvent(&driverStatusGO, [this](Engine::SceneObject&) {
-                                   if (PoolManager* p = Pool(); p && driverStatusGO)
-                                       p->ReturnToPool(driverStatusGO.get());
-                               }));
+    pool->AddBeforeReturnEvent(&gameObject(), PoolEvent(this, &DummyDriver::OnReturnToPool));
     DriverDead = false;
     driverIdeal = specific ? specific->Skeleton.get() : nullptr;
     CopyTransformRecurse(driverIdeal ? &driverIdeal->transform() : nullptr,
                          model ? &model->transform() : nullptr);
+}
+
+// Whoever sends the placeholder back (its car going back, the traffic, its own exit), the seated model and
+// the seat go back with it, and an officer caught half-way out of the door is given back whole instead of
+// riding on inside the pooled car.
+void DummyDriver::OnReturnToPool(Engine::SceneObject&) {
+    if (BaseNPC* npc = leavingNpc.get()) {
+        leavingNpc = nullptr;
+        ChangeNPCPhysicProperties(*npc, false);
+        const DrivableVehicle* vehicle = localDrivableVehicle.get();
+        if (vehicle && npc->transform().IsChildOf(vehicle->transform()))
+            if (PoolManager* pool = Pool()) pool->ReturnToPool(&npc->gameObject());
+    }
+    DeInitDriver();
+    if (PoolManager* pool = Pool(); pool && driverStatusGO) pool->ReturnToPool(driverStatusGO.get());
+    localDrivableVehicle = nullptr;
 }
 
 void DummyDriver::ForgetStatusObject(Engine::SceneObject& returned) {
@@ -121,6 +134,7 @@ Engine::Routine DummyDriver::ExitSequence(bool force, Engine::Ref<HitEntity> dis
         co_return;
     }
     Engine::Ref<BaseNPC> npcRef(npc);
+    leavingNpc = npc;
     BaseControllerNPC* controller = nullptr;
     npc->ChangeController(NPCControllerType::VehicleInteractions, controller);
     if (vehicle) npc->transform().SetParent(&vehicle->transform(), true);
@@ -139,6 +153,7 @@ Engine::Routine DummyDriver::ExitSequence(bool force, Engine::Ref<HitEntity> dis
     if (npcRef) npcRef->transform().SetParent(nullptr, true);
     co_await Engine::WaitSeconds{wait * 0.5f};
 
+    leavingNpc = nullptr;
     if (BaseNPC* out = npcRef.get()) {
         ChangeNPCPhysicProperties(*out, false);
         if (!DriverDead) {

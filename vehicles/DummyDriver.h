@@ -85,12 +85,15 @@ private:
     void ProceedDummyExitEvent();
     void ReturnSelfToPool();
     void ForgetStatusObject(Engine::SceneObject& returned);
+    void OnReturnToPool(Engine::SceneObject& returned);
 
     Engine::Ref<Engine::SceneObject> driverIdeal;
     Engine::Ref<Engine::SceneObject> initedDriverModel;
     Engine::Ref<Engine::SceneObject> driverStatusGO;
     Engine::Ref<DrivableVehicle> localDrivableVehicle;
     Engine::Ref<Game::HumanoidStatusNPC> initedStatusNpc;
+    // The NPC of an exit still in progress.
+    Engine::Ref<Game::BaseNPC> leavingNpc;
     bool driverOnVehicle = false;
     // A seated driver's model and status were taken and are not yet given back.
     bool seatTaken = false;

@@ -220,6 +220,38 @@ TEST(NpcDriver, DriversWhoComeOutTakeAndGiveBackPedestrianSlotsOnlyWhenAlive) {
     }
 }
 
+TEST(NpcDriver, APoliceCarGoingBackTakesItsOfficerSeatedOrHalfwayOutWithIt) {
+    for (bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "half-way out of the door" : "seated");
+        PoliceWorld v;
+        v.PlaceHero(Vector3(0, 0, 300), 0.f);
+        Game::Vehicle::PoliceCar police = v.SpawnPolice(Vector3(0, 0, 0), 0.f);
+        ASSERT_NE(police.driver, nullptr);
+        EXPECT_EQ(v.PoolInUse("PoliceDriverModel"), 1);
+        EXPECT_EQ(v.PoolInUse("DriverSeat"), 1);
+        if (leaving) {
+            police.driver->InitOutOfVehicle(false, v.hero, false);
+            v.Frames(0.5f);
+            ASSERT_EQ(v.PoolInUse("PoliceOfficer"), 1);
+        }
+        v.pool->ReturnToPool(&police.vehicle->gameObject());
+        for (const char* pool : {"PoliceDriver", "PoliceDriverModel", "DriverSeat", "PoliceOfficer", "PoliceAutopilot"})
+            EXPECT_EQ(v.PoolInUse(pool), 0) << pool;
+        if (leaving) {
+            Engine::SceneObject* officer = v.pool->GetFromPool(*v.Template("vehicles/PoliceOfficer"));
+            auto* npc = officer->GetComponent<Game::BaseNPC>();
+            EXPECT_FALSE(npc->NPCRigidbody->isKinematic) << "its physics given back";
+            EXPECT_FALSE(officer->GetComponent<Engine::CapsuleCollider>()->isTrigger);
+        }
+        Game::Vehicle::PoliceCar again = v.SpawnPolice(Vector3(20, 0, 0), 0.f);
+        ASSERT_NE(again.driver, nullptr);
+        int models = 0;
+        for (Engine::Transform* child : again.driver->transform().children())
+            models += child->gameObject().name().find("PoliceDriverModel") == 0 ? 1 : 0;
+        EXPECT_EQ(models, 1) << "one officer at the wheel, not two";
+    }
+}
+
 TEST(NpcDriver, ADriverWithoutAModelTemplateSeatsNobody) {
     PoliceWorld v;
     DrivableCar* car = v.Spawn("vehicles/Police", Vector3(0, 0, 0));
