@@ -1,6 +1,7 @@
 // Police pursuit through the real game on the chase scene: a hero wanted at -5 standing is reached by police
-// cars that come with their sirens on and let their officers out next to him; a hero in good standing sees
-// no police; and the standing given on the command line is checked.
+// cars that come with their sirens on, find their way round a roadblock and let their officers out next to
+// him; a hero in good standing sees no police; the standing given on the command line is checked; and the
+// game scene has its car radio ready.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -50,10 +51,11 @@ TEST(PoliceChase, AWantedHerosPoliceSetOffWithSirens) {
     std::filesystem::remove_all(profile);
 }
 
-// Fifteen seconds later the cars stand next to the hero, who has not moved, and their officers are out.
+// Twenty seconds later the cars stand next to the hero, who has not moved, on his side of the roadblock
+// that closes most of the road 38 m ahead of him, and their officers are out.
 TEST(PoliceChase, APoliceCarReachesAHeroWhoStandsStillAndLetsItsOfficerOut) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-police-reach");
-    const nlohmann::json report = Chase("-5", 900, profile);
+    const nlohmann::json report = Chase("-5", 1200, profile);
     ASSERT_TRUE(report.is_object());
     const nlohmann::json& cars = report["police"]["cars"];
     ASSERT_FALSE(cars.empty());
@@ -61,6 +63,7 @@ TEST(PoliceChase, APoliceCarReachesAHeroWhoStandsStillAndLetsItsOfficerOut) {
     for (const auto& car : cars) {
         if (car["toHero"].get<float>() > 20.f) continue;
         ++arrived;
+        EXPECT_LT(car["position"][2].get<float>(), 37.f) << "past the roadblock: " << car.dump();
         EXPECT_EQ(car["driverExit"], true) << car.dump();
         EXPECT_EQ(car["working"], false) << "stopped: " << car.dump();
         EXPECT_EQ(car["siren"], false) << "the siren stops once the officer is out: " << car.dump();
@@ -86,5 +89,20 @@ TEST(PoliceChase, AStandingThatIsNotANumberIsRefusedByName) {
     EXPECT_NE(ReadLog(profile).find("--police-standing takes a number from -100 to 100, got 'wanted'"),
               std::string::npos)
         << ReadLog(profile);
+    std::filesystem::remove_all(profile);
+}
+
+TEST(PoliceChase, TheGameSceneHasItsCarRadioReadyAndSilentOnFoot) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-radio-game");
+    const auto report = profile / "report.json";
+    const GameRun run = RunHeadless("--scene Game --frames 30 --report '" + report.string() + "'", profile);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    std::ifstream in(report);
+    const nlohmann::json r = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(r.is_object());
+    const nlohmann::json& radio = r["police"]["radio"];
+    ASSERT_TRUE(radio.is_object()) << "the scene has a radio";
+    EXPECT_EQ(radio["on"], false);
+    EXPECT_TRUE(radio["playing"].is_null());
     std::filesystem::remove_all(profile);
 }
