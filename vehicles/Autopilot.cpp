@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
+#include <limits>
 
 #include "camera/CameraManager.h"
 #include "character/interaction/PlayerInteractionsManager.h"
@@ -45,8 +45,6 @@ float Autopilot::SensorsExpander(Sensor s) { return s == Sensor::Front ? 2.f : 1
 float Autopilot::SensorsShift(Sensor s) {
     return (s == Sensor::LeftBlocking || s == Sensor::RightBlocking) ? 3.f : 0.f;
 }
-
-Autopilot::Autopilot() = default;
 
 // --- creation and set-up ------------------------------------------------------------------------------------
 
@@ -96,8 +94,7 @@ void Autopilot::InitWaypointTour(const std::vector<Engine::Ref<Engine::SceneObje
         if (const Engine::SceneObject* p = waypoints[static_cast<size_t>(waypointIndex)].get())
             SetDestination(p->transform().position(), 0.f);
     }
-    static std::mt19937 random{std::random_device{}()};
-    const int r = std::uniform_int_distribution<int>(20, 69)(random);
+    const int r = std::uniform_int_distribution<int>(20, 69)(random_);
     const float maxSpeed = drivableVehicle ? drivableVehicle->MaxSpeed : cruiseVel;
     cruiseVel = std::min(maxSpeed * static_cast<float>(r) / 100.f, SpeedLimit);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "core/timing/SlowUpdateProc.h"
@@ -73,9 +74,6 @@ public:
     bool DriverExit = false;
     bool DriverWasKilled = false;
     float MaxDistanceToDrop = 20.f;
-    bool DebugLog = false;
-
-    Autopilot();
 
     void InitChase(Engine::Rigidbody& vehicleBody);
     void InitWaypointTour(const std::vector<Engine::Ref<Engine::SceneObject>>& points, Engine::Rigidbody& vehicleBody);
@@ -118,7 +116,6 @@ public:
         t.Field("NavAgent", &Autopilot::NavAgent);
         t.Field("DropPassengersBlockingLayer", &Autopilot::DropPassengersBlockingLayer);
         t.Field("MaxDistanceToDrop", &Autopilot::MaxDistanceToDrop);
-        t.Field("DebugLog", &Autopilot::DebugLog);
         t.Operation("DeInit", &Autopilot::DeInit);
         t.Operation("DropPassangers", &Autopilot::DropPassangers);
     }
@@ -166,6 +163,7 @@ private:
     float lastThrottle = 0.f;
     float lastSteer = 0.f;
     Engine::Subscription copDeath;
+    std::mt19937 random_{std::random_device{}()};
 };
 
 } // namespace Game::Vehicle
