@@ -148,7 +148,11 @@ void ComboManager::OnFrame() {
         slider->SetValueWithoutNotify(maxTimeBetweenKills > 0.f ? left / maxTimeBetweenKills : 0.f);
 }
 
-float ComboManager::TimeLeft() const { return std::max(0.f, previousKillTime + maxTimeBetweenKills - Now()); }
+float ComboManager::TimeLeft() const {
+    // Without a running combo there is no window to run out.
+    if (previousKillTime == 0.f) return 0.f;
+    return std::max(0.f, previousKillTime + maxTimeBetweenKills - Now());
+}
 
 float ComboManager::KillingDellay() const { return Now() - previousKillTime; }
 
