@@ -54,8 +54,8 @@ void DamageBurstCombo::OnStart() { Capture(); }
 bool DamageBurstCombo::Capture() {
     if (linkedWeapon) return true;
     Weapons::Weapon* weapon = nullptr;
-    if (auto* controller = GetComponent<SpecialWeaponComboController>()) weapon = controller->LinkedWeapon.get();
-    if (!weapon) weapon = GetComponent<Weapons::Weapon>();
+    if (auto* controller = GetComponentInParent<SpecialWeaponComboController>()) weapon = controller->LinkedWeapon.get();
+    if (!weapon) weapon = GetComponentInParent<Weapons::Weapon>();
     if (!weapon) return false;
     linkedWeapon = weapon;
     originalDamage = weapon->Damage;
