@@ -49,6 +49,14 @@ void EnergyAmmoRangedWeapon::ChangeAmmo(int amount) {
     if (AmmoChangedEvent) AmmoChangedEvent(*this);
 }
 
+void EnergyAmmoRangedWeapon::OnFrame() {
+    RangedWeapon::OnFrame();
+    const int count = AmmoInCartridgeCount();
+    if (count == shownCount) return;
+    shownCount = count;
+    if (AmmoChangedEvent) AmmoChangedEvent(*this);
+}
+
 RangedAttackState EnergyAmmoRangedWeapon::GetRangedAttackState() {
     const float now = static_cast<float>(Engine::Time::time());
     LastGetStateTime = now;

@@ -17,11 +17,18 @@ public:
     void DeInit() override {}
     RangedAttackState GetRangedAttackState() override;
     void ChangeAmmo(int amount) override;
+    // Stamina is not reloaded: a reload asked for (the R key) does nothing.
+    void CheckRecharge() override {}
+    // The HUD counter follows the hero's stamina, which refills on its own.
+    void OnFrame() override;
 
     template <class B> static void Describe(B& t) {
         RangedWeapon::Describe(t);
         t.Field("EnergyPerShot", &EnergyAmmoRangedWeapon::EnergyPerShot);
     }
+
+private:
+    int shownCount = -1;
 };
 
 // Whether the owner's aim (the crosshair for the hero, straight ahead for others) rests on a friend

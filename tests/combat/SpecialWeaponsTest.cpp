@@ -44,7 +44,18 @@ TEST(EnergyAmmoRangedWeapon, TheHerosShotsSpendStaminaAndAnEmptyHeroWaitsWithout
     EXPECT_FLOAT_EQ(rig.hero->stats.stamina.Current, 0.f);
     gun->lastAttackTime = -1.f;
     EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::Idle) << "never a reload";
+    gun->CheckRecharge(); // what the reload key asks of the gun in hand
     EXPECT_FALSE(gun->IsRecharging);
+    EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::Idle);
+
+    int shown = 0;
+    gun->AmmoChangedEvent = [&](Game::Weapons::Weapon&) { ++shown; };
+    rig.w.Step(1);
+    shown = 0;
+    rig.hero->stats.stamina.Current = 3.f;
+    rig.w.Step(1);
+    EXPECT_EQ(shown, 1) << "the counter follows stamina refilled by itself";
+    gun->AmmoChangedEvent = nullptr;
 }
 
 TEST(EnergyAmmoRangedWeapon, InAnNpcsHandsItNeverRunsDry) {
