@@ -202,8 +202,10 @@ void ComboManager::UpdateComboMeter(int comboMult, const std::string& weaponName
         ShowMeter(true);
         meterWeaponName = weaponName;
         ComboMeterText->text = MeterText(comboMult, Settings().GetString("lang"));
+        // Only shown counts are throttled: the hiding that runs every frame between combos would
+        // otherwise swallow a kill made later in the same frame.
+        previousComboMeterUpdateTime = now;
     }
-    previousComboMeterUpdateTime = now;
 }
 
 void CombosPlaceholder::OnStart() {

@@ -131,6 +131,10 @@ TEST(ComboMeter, ItShowsTheMultiplierInTheStoredLanguageAndHidesAgain) {
     t.combos->UpdateComboMeter(0, "", true);
     EXPECT_FALSE(t.combos->MeterShown());
     EXPECT_EQ(t.text->text, "");
+    t.Pass(0.1f);
+    t.combos->UpdateComboMeter(0, "", true);
+    t.combos->UpdateComboMeter(5, "Pistol", false);
+    EXPECT_TRUE(t.combos->MeterShown()) << "a hide just before is no reason to wait";
 }
 
 TEST(ComboMeter, WithoutItsWidgetsTheManagerSaysSoOnceAndStillCounts) {
