@@ -9,6 +9,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
@@ -149,6 +150,7 @@ std::vector<Engine::Collider*> EffectArea::CheckTrigger(Engine::Collider* sensor
         const Engine::Vector3 offset = axis * (capsule->height * 0.5f - capsule->radius);
         const Engine::Vector3 centre = position + capsule->center;
         OverlapCapsule(centre + offset, centre - offset, capsule->radius, AffectedLayers, found);
+        if (DebugLog) Engine::DebugDraw::Of(scene()).Line(centre + offset, centre - offset, Engine::Color::Red());
     } else {
         Engine::Physics::OverlapSphere(position, 1.f, found, AffectedLayers);
     }
