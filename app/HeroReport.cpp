@@ -16,6 +16,8 @@
 #include "character/player/PlayerManager.h"
 #include "combat/RangedWeapon.h"
 #include "combat/WeaponController.h"
+#include "combat/combos/ComboManager.h"
+#include "combat/special/MinigunRangedWeapon.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
@@ -159,6 +161,39 @@ Json PoliceOf(const Engine::Scene& scene, const Game::Player* hero) {
     return police;
 }
 
+// The kill combos with their meter and the buffs they run, the hero's speed multipliers the speed buff
+// changes, and the spin of a minigun in his hands.
+Json CombatExtrasOf(const Engine::Scene& scene, const Game::Player* hero) {
+    Json c;
+    if (const Game::ComboManager* combos = Game::ComboManager::Instance()) {
+        c["overall"] = combos->OverallComboInfo().ComboMultiplier;
+        c["weapon"] = combos->WeaponComboInfo().ComboMultiplier;
+        c["weaponName"] = std::string(Game::WeaponNameOf(combos->WeaponComboInfo().WeaponNameInList));
+        c["window"] = combos->MaxTimeInForce();
+        c["timeLeft"] = combos->TimeLeft();
+        const Engine::Text* text = combos->ComboMeterText.get();
+        c["meter"] = {{"shown", combos->MeterShown()}, {"text", text ? text->text : ""}};
+    }
+    Json buffs = Json::object();
+    for (const Game::BaseComboEffect* buff : scene.FindObjectsOfType<Game::BaseComboEffect>(true))
+        buffs[buff->gameObject().name()] = {{"type", buff->type().name()}, {"active", buff->IsActive()}, {"stacks", buff->currStacks}};
+    c["buffs"] = buffs;
+    if (hero) {
+        if (const auto* anim = hero->GetComponent<Game::AnimationController>())
+            c["speedMults"] = Json::array({anim->SpeedMults().x, anim->SpeedMults().y});
+        const auto* weapons = hero->GetComponent<Game::WeaponController>();
+        const Game::Weapons::Weapon* weapon = weapons ? weapons->CurrentWeapon.get() : nullptr;
+        c["weaponDamage"] = weapon ? Json(weapon->Damage) : Json(nullptr);
+        if (const auto* minigun = dynamic_cast<const Game::Weapons::MinigunRangedWeapon*>(weapon))
+            c["minigun"] = {{"spin", minigun->currentRotateSpeed},
+                            {"spinToShoot", minigun->RotateToShooting},
+                            {"atSpeed", minigun->AtSpeed()},
+                            {"cartridge", minigun->AmmoInCartridgeCount()},
+                            {"capacity", minigun->AmmoCartridgeCapacity}};
+    }
+    return c;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -220,6 +255,7 @@ bool WriteHeroReport(const std::string& path) {
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
     if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
+    if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
