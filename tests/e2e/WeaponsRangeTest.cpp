@@ -91,6 +91,8 @@ TEST(HeroWeaponsRange, ABurstKillsTheDummyAndRKeyReloadsThePistol) {
     ASSERT_FALSE(reloaded.is_discarded());
     EXPECT_EQ(reloaded["hero"]["weapon"]["name"], "Pistol") << reloaded.dump(2);
     EXPECT_EQ(reloaded["hero"]["weapon"]["cartridge"], kPistolCartridge) << reloaded.dump(2);
+    EXPECT_EQ(reloaded["hero"]["weapon"]["reserve"].get<int>(), gun["reserve"].get<int>() - fired)
+        << "the reload took from the reserve exactly what the burst had fired";
     EXPECT_FALSE(reloaded["hero"]["weapon"]["recharging"].get<bool>());
     std::filesystem::remove_all(again);
 
