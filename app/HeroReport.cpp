@@ -18,6 +18,7 @@
 #include "combat/WeaponController.h"
 #include "combat/combos/ComboManager.h"
 #include "combat/special/MinigunRangedWeapon.h"
+#include "combat/WeaponManager.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
@@ -91,13 +92,16 @@ Json KickOf(const Game::SuperKick& kick) {
     return k;
 }
 
-// The weapon in the hero's hand and, for a gun, its cartridge and reserve.
+// The weapon in the hero's hand and, for a gun, its cartridge and reserve; whether the chooser is open.
 Json WeaponOf(const Game::WeaponController& weapons) {
     const Game::Weapons::Weapon* weapon = weapons.CurrentWeapon.get();
     if (!weapon) return nullptr;
     Json w;
     w["name"] = weapon->Name;
     w["slot"] = weapons.CurrentSlotIndex();
+    const Game::Weapons::WeaponManager* manager = Game::Weapons::WeaponManager::Instance();
+    const Engine::SceneObject* chooser = manager ? manager->chooseWeaponPanel.get() : nullptr;
+    w["chooserOpen"] = chooser && chooser->activeInHierarchy();
     if (const auto* gun = dynamic_cast<const Game::Weapons::RangedWeapon*>(weapon)) {
         w["cartridge"] = gun->AmmoInCartridgeCount();
         w["reserve"] = gun->Reserve();
