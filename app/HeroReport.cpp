@@ -18,6 +18,7 @@
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
 #include "vehicles/air/AirReport.h"
+#include "vehicles/mech/MechReport.h"
 
 namespace Vantage {
 namespace {
@@ -172,6 +173,7 @@ bool WriteHeroReport(const std::string& path) {
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
+    if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     std::ofstream out(path);
