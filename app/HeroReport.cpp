@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/debug/DebugReport.h"
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/RagdollWakeUper.h"
+#include "character/factions/FactionsManager.h"
 #include "character/interaction/SuperKick.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
@@ -19,6 +21,10 @@
 #include "npc/NpcReport.h"
 #include "vehicles/air/AirReport.h"
 #include "vehicles/mech/MechReport.h"
+#include "vehicles/Autopilot.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/PoliceSiren.h"
+#include "vehicles/RadioManager.h"
 
 namespace Vantage {
 namespace {
@@ -113,6 +119,47 @@ Json TargetsOf(const Engine::Scene& scene, const Game::HitEntity* hero) {
     return targets;
 }
 
+// The police cars that chase the hero, their officers and sirens, his standing, and the car radio.
+Json PoliceOf(const Engine::Scene& scene, const Game::Player* hero) {
+    Json police;
+    police["standing"] = Game::FactionsManager::InstanceExists()
+                             ? Json(Game::FactionsManager::Instance().GetPlayerRelationsValue(Game::Faction::Police))
+                             : Json(nullptr);
+    Json cars = Json::array();
+    for (const Game::Vehicle::Autopilot* pilot : scene.FindObjectsOfType<Game::Vehicle::Autopilot>()) {
+        const Engine::Transform* parent = pilot->transform().parent();
+        const auto* car = parent ? parent->gameObject().GetComponent<Game::Vehicle::DrivableVehicle>() : nullptr;
+        if (!car) continue;
+        Json c;
+        c["name"] = car->gameObject().name();
+        c["position"] = ToJson(car->transform().position());
+        if (hero) c["toHero"] = Engine::Math::Distance(car->transform().position(), hero->transform().position());
+        c["working"] = pilot->IsWorking();
+        c["driverExit"] = pilot->DriverExit;
+        c["speed"] = pilot->Speed();
+        const auto* siren = car->gameObject().GetComponent<Game::Vehicle::PoliceSiren>();
+        c["siren"] = siren && siren->Working();
+        if (const Game::HitEntity* officer = pilot->InstanceDriver()) {
+            c["officer"] = ToJson(officer->transform().position());
+            c["officerOnFoot"] = officer->transform().parent() == nullptr;
+        }
+        cars.push_back(c);
+    }
+    police["cars"] = cars;
+    Json radio = nullptr;
+    if (const Game::GlobalComponent::RadioManager* r = Game::GlobalComponent::RadioManager::Instance()) {
+        radio = Json::object();
+        radio["on"] = r->IsPlay();
+        radio["station"] = r->IsPlay() && r->CurrentRadioIndex() < static_cast<int>(r->Stations.size())
+                               ? Json(r->Stations[static_cast<size_t>(r->CurrentRadioIndex())].Name)
+                               : Json(nullptr);
+        const Engine::AudioSource* source = r->Source();
+        radio["playing"] = source && source->isPlaying() && source->clip ? Json(source->clip->name()) : Json(nullptr);
+    }
+    police["radio"] = radio;
+    return police;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -174,8 +221,10 @@ bool WriteHeroReport(const std::string& path) {
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
     if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
+    if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
+    if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
     std::ofstream out(path);
     out << report.dump(2) << '\n';
     // A full disk only shows when the buffer goes out.

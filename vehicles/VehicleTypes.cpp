@@ -9,7 +9,12 @@
 #include "vehicles/DontGoThroughThings.h"
 #include "vehicles/DontGoTrowBuilding.h"
 #include "vehicles/DrivableCar.h"
+#include "vehicles/Autopilot.h"
+#include "vehicles/CollisionTrigger.h"
 #include "vehicles/DummyDriver.h"
+#include "vehicles/PoliceDispatch.h"
+#include "vehicles/PoliceSiren.h"
+#include "vehicles/RadioManager.h"
 #include "vehicles/GarageSensor.h"
 #include "vehicles/HideMe.h"
 #include "vehicles/OnCollisionEnterRerouting.h"
@@ -47,6 +52,11 @@ void RegisterVehicleTypes() {
     ComponentType::Register<Vehicle::GarageSensor>();
     ComponentType::Register<Vehicle::DontGoTrowBuilding>();
     ComponentType::Register<Vehicle::DummyDriver>();
+    ComponentType::Register<Vehicle::Autopilot>();
+    ComponentType::Register<Vehicle::CollisionTrigger>();
+    ComponentType::Register<Vehicle::PoliceSiren>();
+    ComponentType::Register<Vehicle::PoliceDispatcher>();
+    ComponentType::Register<GlobalComponent::RadioManager>();
     ComponentType::Register<DontGoThroughThings>();
     ComponentType::Register<TrafficDriver>();
     ComponentType::Register<ObjectRespawnerBase>();

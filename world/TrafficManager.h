@@ -95,6 +95,15 @@ public:
     size_t SmartQueueLength() const { return smartQueue.size(); }
     void ServeSmartSlotQueue();
 
+    // Pedestrians and police cars that other subsystems bring into the city count against the limits too;
+    // whoever takes a slot frees it.
+    void TakePedestrianSlot(BaseNPC* /*npc*/) { ++currentPedestrianCount; }
+    void FreePedestrianSlot() { --currentPedestrianCount; }
+    void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
+    void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    int CurrentPedestrianCount() const { return currentPedestrianCount; }
+    int CurrentCopsVehicleCount() const { return currentCopsVehicleCount; }
+
     void OnCreate() override;
     void OnDestroy() override;
     void OnPhysicsStep() override { ServeSmartSlotQueue(); }
@@ -130,6 +139,8 @@ private:
     std::mt19937 random_{std::random_device{}()};
     std::vector<Engine::Ref<BaseNPC>> smartQueue;
     int smartSlotsInUse = 0;
+    int currentPedestrianCount = 0;
+    int currentCopsVehicleCount = 0;
 
     void LeaveSmartQueue(Engine::SceneObject& npcObject);
     void FreeSmartSlot(Engine::SceneObject& controllerObject);

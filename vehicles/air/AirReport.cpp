@@ -3,6 +3,9 @@
 #include "combat/RangeWeaponProjectile.h"
 #include "combat/RangedWeapon.h"
 #include "engine/scene/Scene.h"
+#include "vehicles/air/AircraftController.h"
+#include "vehicles/air/AircraftGunController.h"
+#include "vehicles/air/DrivableAircraft.h"
 #include "vehicles/air/DrivableHelicopter.h"
 #include "vehicles/air/HelicopterController.h"
 #include "vehicles/air/HelicopterGunController.h"
@@ -15,7 +18,7 @@ nlohmann::json Vec(const Engine::Vector3& v) {
     return nlohmann::json::array({v.x, v.y, v.z});
 }
 
-nlohmann::json GunsOf(const HelicopterGunController& guns) {
+template <class Guns> nlohmann::json GunsOf(const Guns& guns) {
     nlohmann::json g;
     const Weapons::RangedWeapon* minigun = guns.Minigun();
     const Weapons::RangeWeaponProjectile* launcher = guns.Launcher();
@@ -43,6 +46,22 @@ nlohmann::json AirReport(const Engine::Scene& scene) {
         h["avaibleToFly"] = flight && flight->AvaibleToFly();
         h["guns"] = heli->Guns() ? GunsOf(*heli->Guns()) : nlohmann::json(nullptr);
         air[heli->gameObject().name()] = h;
+    }
+    for (DrivableAircraft* plane : scene.FindObjectsOfType<DrivableAircraft>()) {
+        nlohmann::json p;
+        p["position"] = Vec(plane->transform().position());
+        p["forward"] = Vec(plane->transform().forward());
+        const Engine::Rigidbody* body = plane->MainRigidbody();
+        p["speed"] = body ? Engine::Math::Magnitude(body->velocity()) : 0.f;
+        p["grounded"] = plane->IsGrounded();
+        p["enginePower"] = plane->EnginePower();
+        const Game::Vehicle::VehicleController* flight = plane->Controller();
+        p["flown"] = flight != nullptr;
+        p["initialized"] = flight && flight->IsInitialized;
+        const auto* newer = dynamic_cast<const AircraftController*>(flight);
+        p["thrust"] = newer ? newer->Thrust() : 0.f;
+        p["guns"] = plane->Guns() ? GunsOf(*plane->Guns()) : nlohmann::json(nullptr);
+        air[plane->gameObject().name()] = p;
     }
     return air;
 }

@@ -4,6 +4,7 @@
 #include "character/player/Player.h"
 #include "engine/platform/Log.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/VehicleController.h"
 
 namespace Game::Vehicle {
 
@@ -23,6 +24,8 @@ void SeatHeroOnStart::OnFrame() {
     interactions->inVehicle = true;
     interactions->sitInVehicle = true;
     vehicle->Drive(hero);
+    // As the interactions manager does right after seating him: the door or cabin plays.
+    if (VehicleController* flight = vehicle->Controller()) flight->Animate(vehicle);
 }
 
 } // namespace Game::Vehicle
