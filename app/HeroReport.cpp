@@ -23,6 +23,7 @@
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
 #include "vehicles/air/AirReport.h"
+#include "vehicles/mech/MechReport.h"
 #include "vehicles/Autopilot.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PoliceSiren.h"
@@ -258,6 +259,7 @@ bool WriteHeroReport(const std::string& path) {
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
+    if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
     if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
     if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
     const Json npcs = Game::NpcReport();

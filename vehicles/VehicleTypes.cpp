@@ -25,6 +25,7 @@
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/VehiclesColorList.h"
 #include "vehicles/air/AirTypes.h"
+#include "vehicles/mech/MechTypes.h"
 #include "world/ObjectRespawnerBase.h"
 #include "world/PseudoDynamicObject.h"
 #include "world/TrafficDriver.h"
@@ -63,6 +64,7 @@ void RegisterVehicleTypes() {
     ComponentType::Register<BodyPartDamageReciever>();
     ComponentType::Register<HumanoidStatusNPC>();
     RegisterAirVehicleTypes();
+    RegisterMechVehicleTypes();
 }
 
 } // namespace Game
