@@ -3,6 +3,7 @@
 #include "combat/BallisticProjectile.h"
 #include "combat/Explosion.h"
 #include "combat/HomingProjectile.h"
+#include "combat/RangeWeaponProjectile.h"
 #include "engine/scene/ComponentType.h"
 
 namespace Game {
@@ -11,6 +12,7 @@ void RegisterCombatTypes() {
     Engine::ComponentType::Register<Weapons::Explosion>();
     Engine::ComponentType::Register<Weapons::BallisticProjectile>();
     Engine::ComponentType::Register<Weapons::HomingProjectile>();
+    Engine::ComponentType::Register<Weapons::RangeWeaponProjectile>();
 }
 
 } // namespace Game

@@ -13,12 +13,15 @@
 #include "vehicles/GarageSensor.h"
 #include "vehicles/HideMe.h"
 #include "vehicles/OnCollisionEnterRerouting.h"
+#include "vehicles/PlayerSeatedAtStart.h"
 #include "vehicles/SimpleWheelController.h"
 #include "vehicles/SteeringWheels.h"
 #include "vehicles/VehicleSound.h"
 #include "vehicles/VehicleSource.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/VehiclesColorList.h"
+#include "vehicles/bike/BikeTypes.h"
+#include "vehicles/tank/TankTypes.h"
 #include "world/ObjectRespawnerBase.h"
 #include "world/PseudoDynamicObject.h"
 #include "world/TrafficDriver.h"
@@ -51,6 +54,9 @@ void RegisterVehicleTypes() {
     ComponentType::Register<GlobalComponent::PseudoDynamicObject>();
     ComponentType::Register<BodyPartDamageReciever>();
     ComponentType::Register<HumanoidStatusNPC>();
+    ComponentType::Register<Vehicle::PlayerSeatedAtStart>();
+    RegisterBikeTypes();
+    RegisterTankTypes();
 }
 
 } // namespace Game
