@@ -17,6 +17,9 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/VehicleStatus.h"
+#include "vehicles/tank/DrivableTank.h"
 
 namespace Vantage {
 namespace {
@@ -111,6 +114,31 @@ Json TargetsOf(const Engine::Scene& scene, const Game::HitEntity* hero) {
     return targets;
 }
 
+// Every vehicle body by object name: its kind, where it is and how it stands, its speed, whether the
+// player drives it, its health and, for a tank, where its turret points: what a riding run checks.
+Json RidesOf(const Engine::Scene& scene) {
+    Json rides = Json::object();
+    for (Game::Vehicle::DrivableVehicle* v : scene.FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
+        const Engine::Transform& t = v->transform();
+        Json r;
+        r["kind"] = static_cast<int>(v->GetVehicleType());
+        r["position"] = ToJson(t.position());
+        r["up"] = ToJson(t.up());
+        r["forward"] = ToJson(t.forward());
+        r["speedKmh"] = v->Speed();
+        r["driven"] = v->Controller() != nullptr;
+        const Game::Vehicle::VehicleStatus* status = v->GetVehicleStatus();
+        r["health"] = status ? Json(status->Health.Current) : Json(nullptr);
+        if (const auto* tank = dynamic_cast<const Game::Vehicle::DrivableTank*>(v))
+            if (const Engine::SceneObject* tower = tank->Tower.get()) {
+                const Engine::Vector3 f = t.InverseTransformDirection(tower->transform().forward());
+                r["turretYaw"] = std::atan2(f.x, f.z) * 57.29578f;
+            }
+        rides[v->gameObject().name()] = r;
+    }
+    return rides;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -170,6 +198,7 @@ bool WriteHeroReport(const std::string& path) {
         report["camera"] = nullptr;
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    if (runtime) report["rides"] = RidesOf(runtime->scene());
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     std::ofstream out(path);
