@@ -10,7 +10,7 @@
 #include "engine/time/Clock.h"
 #include "progression/StatsList.h"
 #include "ui/controls/Controls.h"
-#include "vehicles/AngularSpeedLimit.h"
+#include "vehicles/BodyLimits.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PlayerStats.h"
 #include "vehicles/SimpleWheelController.h"
@@ -27,10 +27,8 @@ void BikeController::Init(Game::Vehicle::DrivableVehicle* drivableVehicle) {
     FrontWheel = nullptr;
     RearWheel = nullptr;
     Engine::Rigidbody* body = MainRigidbody.get();
-    if (body) {
-        body->constraints = Engine::kFreezeRotationZ;
-        body->mass = BikeMass;
-    }
+    if (body) body->mass = BikeMass;
+    drivableVehicle->ConstraintsSetup(true);
     const Engine::SceneObject& root = body ? body->gameObject() : drivableVehicle->gameObject();
     for (SimpleWheelController* w : root.GetComponentsInChildren<SimpleWheelController>(true))
         (w->IsSteeringWheel ? FrontWheel : RearWheel) = w;
@@ -46,10 +44,8 @@ void BikeController::Init(Game::Vehicle::DrivableVehicle* drivableVehicle) {
 }
 
 void BikeController::DeInit(Callback callbackAfterDeInit) {
-    if (Engine::Rigidbody* body = MainRigidbody.get()) {
-        body->constraints = Engine::kFreezeNone;
-        body->centerOfMass = primordialCenterOfMass;
-    }
+    if (Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.get()) vehicle->ConstraintsSetup(false);
+    if (Engine::Rigidbody* body = MainRigidbody.get()) body->centerOfMass = primordialCenterOfMass;
     MotorInput = 0.f;
     if (SimpleWheelController* rear = RearWheel.get()) {
         rear->SetMotorTorque(0.f);
@@ -189,7 +185,7 @@ Engine::Routine BikeController::DropRoutine() {
             ragdoll->transform().SetEulerAngles(Engine::Vector3(e.x, e.y, 0.f));
         }
     }
-    if (Engine::Rigidbody* body = MainRigidbody.get()) body->constraints = Engine::kFreezeNone;
+    if (Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.get()) vehicle->ConstraintsSetup(false);
     if (interactions) interactions->GetOutFromVehicle(true);
 }
 

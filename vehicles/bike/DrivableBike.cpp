@@ -1,6 +1,7 @@
 #include "vehicles/bike/DrivableBike.h"
 
 #include "character/interaction/PlayerInteractionsManager.h"
+#include "vehicles/BodyLimits.h"
 #include "vehicles/SimpleWheelController.h"
 #include "vehicles/bike/BikeController.h"
 #include "vehicles/bike/BikeTrigger.h"
@@ -12,6 +13,11 @@ void DrivableBike::OnCreate() {
     WheelControllers.clear();
     for (SimpleWheelController* w : gameObject().GetComponentsInChildren<SimpleWheelController>(true))
         WheelControllers.emplace_back(w);
+}
+
+void DrivableBike::OnPhysicsStep() {
+    DrivableVehicle::OnPhysicsStep();
+    if (Engine::Rigidbody* body = MainRigidbody(); body && rollFrozen) HoldRoll(*body);
 }
 
 void DrivableBike::Drive(Player* driver) {

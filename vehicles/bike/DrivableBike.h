@@ -34,6 +34,10 @@ public:
     void StopVehicle() override;
     void ReleaseBrakes() override;
     void OnContactEnter(const Engine::Collision& collision) override;
+    // Held upright about its own forward axis while ridden.
+    void ConstraintsSetup(bool isIn) override { rollFrozen = isIn; }
+    bool RollFrozen() const { return rollFrozen; }
+    void OnPhysicsStep() override;
 
     Engine::Animator* animator() const { return GetComponent<Engine::Animator>(); }
 
@@ -42,6 +46,9 @@ public:
         t.Field("BikeTrigger", &DrivableBike::BikeTrigger);
         t.Field("metarig", &DrivableBike::metarig);
     }
+
+private:
+    bool rollFrozen = false;
 };
 
 } // namespace Game::Vehicle

@@ -4,6 +4,7 @@
 #include "core/pool/PoolManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Clock.h"
+#include "vehicles/BodyLimits.h"
 #include "vehicles/SimpleWheelController.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/bike/BikeTrigger.h"
@@ -27,12 +28,7 @@ void DrivableMotorcycle::Init() {
     if (PoolManager::InstanceExists())
         PoolManager::Instance().AddBeforeReturnEvent(
             &gameObject(), PoolEvent(this, [this](Engine::SceneObject&) { ConstraintsSetup(false); }));
-    if (Engine::Rigidbody* body = MainRigidbody()) {
-        const int kept = body->constraints;
-        body->constraints = Engine::kFreezeNone;
-        ApplyCenterOfMass(VehiclePoints.CenterOfMass.get());
-        body->constraints = kept;
-    }
+    ApplyCenterOfMass(VehiclePoints.CenterOfMass.get());
     if (!WaterSensor) WaterSensor = GetComponentInChildren<Game::WaterSensor>(true);
     if (Game::WaterSensor* sensor = WaterSensor.get()) sensor->Init();
     SwitchWheelState(false);
@@ -51,8 +47,12 @@ bool DrivableMotorcycle::IsAbleToEnter() {
 }
 
 void DrivableMotorcycle::ConstraintsSetup(bool isIn) {
-    if (Engine::Rigidbody* body = MainRigidbody())
-        body->constraints = isIn ? Engine::kFreezeRotationZ : Engine::kFreezeNone;
+    rollFrozen = isIn;
+}
+
+void DrivableMotorcycle::OnPhysicsStep() {
+    DrivableVehicle::OnPhysicsStep();
+    if (Engine::Rigidbody* body = MainRigidbody(); body && rollFrozen) HoldRoll(*body);
 }
 
 void DrivableMotorcycle::Drive(Player* driver) {

@@ -48,6 +48,8 @@ public:
     bool IsDoorBlockedOffset(std::uint32_t blockedLayerMask, const Engine::Vector3& driver, Engine::Vector3& offset,
                              bool horizontalCheckOnly) override;
     void ReleaseBrakes() override;
+    void OnPhysicsStep() override;
+    bool RollFrozen() const { return rollFrozen; }
     bool ThrowOffRider(HitEntity* disturber, const Engine::Vector3& direction) override;
 
     template <class B> static void Describe(B& t) {
@@ -62,6 +64,7 @@ private:
     bool DropDummyRider(HitEntity* disturber, const Engine::Vector3& direction);
 
     Engine::Subscription riderDamage;
+    bool rollFrozen = false;
 };
 
 } // namespace Game::Vehicle

@@ -9,7 +9,7 @@
 #include "engine/time/Clock.h"
 #include "progression/StatsList.h"
 #include "ui/controls/Controls.h"
-#include "vehicles/AngularSpeedLimit.h"
+#include "vehicles/BodyLimits.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PlayerStats.h"
 #include "vehicles/SimpleWheelController.h"
@@ -31,10 +31,8 @@ void MotorcycleController::Init(Game::Vehicle::DrivableVehicle* drivableVehicle)
     helmAngleMultiplier = model && SteerAngle != 0.f ? model->HelmAngle / SteerAngle : 1.f;
     if (Engine::SceneObject* bars = helm.get()) helmStartRotation = bars->transform().localEulerAngles();
     Engine::Rigidbody* body = MainRigidbody.get();
-    if (body) {
-        body->constraints = Engine::kFreezeRotationZ;
-        body->mass = BikeMass;
-    }
+    if (body) body->mass = BikeMass;
+    drivableVehicle->ConstraintsSetup(true);
     FrontWheel = RearWheel = FrontWheelController = nullptr;
     const Engine::SceneObject& root = body ? body->gameObject() : drivableVehicle->gameObject();
     for (SimpleWheelController* w : root.GetComponentsInChildren<SimpleWheelController>(true))
@@ -220,7 +218,8 @@ void MotorcycleController::DropFrom() {
 Engine::Routine MotorcycleController::DropRoutine() {
     if (IsInitialized) {
         Engine::Rigidbody* body = MainRigidbody.get();
-        if (body) body->constraints = Engine::kFreezeNone;
+        Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.get();
+        if (vehicle) vehicle->ConstraintsSetup(false);
         PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
         if (Game::Player* hero = player.get()) {
             Engine::Transform& t = hero->transform();
@@ -229,7 +228,7 @@ Engine::Routine MotorcycleController::DropRoutine() {
             if (interactions) interactions->ResetCharacterHipsParent();
             hero->ReplaceOnRagdoll(true, body ? body->velocity() : Engine::Vector3(0.f), false);
         }
-        if (body) body->constraints = Engine::kFreezeNone;
+        if (vehicle) vehicle->ConstraintsSetup(false);
         if (interactions) interactions->GetOutFromVehicle(true);
     }
     co_await Engine::WaitSeconds{DropFromTimeOut};
@@ -239,10 +238,8 @@ void MotorcycleController::DeInit(Callback callbackAfterDeInit) {
     if (Engine::SceneObject* bars = helm.get()) bars->transform().SetLocalEulerAngles(helmStartRotation);
     SimpleWheelController* front = FrontWheelController.get();
     if (front) front->WheelPoint = nullptr;
-    if (Engine::Rigidbody* body = MainRigidbody.get()) {
-        body->centerOfMass = primordialCenterOfMass;
-        body->constraints = Engine::kFreezeNone;
-    }
+    if (Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.get()) vehicle->ConstraintsSetup(false);
+    if (Engine::Rigidbody* body = MainRigidbody.get()) body->centerOfMass = primordialCenterOfMass;
     MotorInput = 0.f;
     if (SimpleWheelController* rear = RearWheel.get()) {
         rear->SetMotorTorque(0.f);

@@ -10,7 +10,7 @@
 #include "engine/time/Clock.h"
 #include "progression/StatsList.h"
 #include "ui/controls/Controls.h"
-#include "vehicles/AngularSpeedLimit.h"
+#include "vehicles/BodyLimits.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PlayerStats.h"
 #include "vehicles/tank/DrivableTank.h"

@@ -10,7 +10,7 @@
 #include "engine/time/Clock.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/panels/TankControlPanel.h"
-#include "vehicles/AngularSpeedLimit.h"
+#include "vehicles/BodyLimits.h"
 #include "vehicles/tank/DrivableTank.h"
 #include "vehicles/tank/TankController.h"
 
