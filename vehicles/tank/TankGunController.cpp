@@ -21,6 +21,7 @@ namespace Math = Engine::Math;
 void TankGunController::Init(DrivableTank* tank, HitEntity* driver) {
     if (!tank) return;
     currTankController = dynamic_cast<TankController*>(tank->Controller());
+    tankBody = tank;
     Tower = tank->Tower;
     MainGun = tank->MainGun;
     MainGunOut = tank->MainGunOut;
@@ -70,6 +71,7 @@ void TankGunController::DeInit() {
     if (weapon && PoolManager::InstanceExists()) PoolManager::Instance().ReturnToPool(&weapon->gameObject());
     tankWeapon = nullptr;
     currTankController = nullptr;
+    tankBody = nullptr;
     rigidBody = nullptr;
     joint = nullptr;
 }
@@ -88,7 +90,19 @@ void TankGunController::OnPhysicsStep() {
     Engine::Vector3 dir(0.f);
     const CastResult& cast =
         targets->ShootFromCamera(weapon->WeaponOwner(), weapon->GetScatterVector(), dir, 0.f, weapon, false);
-    MoveBarrel(cast.HitPosition);
+    MoveBarrel(AimPoint(cast));
+}
+
+Engine::Vector3 TankGunController::AimPoint(const CastResult& cast) const {
+    const Engine::SceneObject* hit = cast.TargetObject.get();
+    const DrivableTank* tank = tankBody.get();
+    if (!hit || !tank || !hit->transform().IsChildOf(tank->transform())) return cast.HitPosition;
+    TargetManager* targets = TargetManager::Instance();
+    if (!targets) return cast.HitPosition;
+    const Engine::Ray ray = targets->GetCameraScreenPointToRay();
+    const Weapons::RangeWeaponProjectile* weapon = tankWeapon.get();
+    const float reach = weapon && weapon->AttackDistance > 0.f ? weapon->AttackDistance : 100.f;
+    return ray.origin + Math::Normalized(ray.direction) * reach;
 }
 
 void TankGunController::MoveBarrel(const Engine::Vector3& target) {

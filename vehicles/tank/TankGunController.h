@@ -11,6 +11,7 @@
 
 namespace Game {
 class HitEntity;
+struct CastResult;
 }
 
 namespace Game::Vehicle {
@@ -42,6 +43,7 @@ public:
     float inputSteer = 0.f;
     Engine::Ref<Engine::Image> shootIndicator;
     Engine::Ref<TankController> currTankController;
+    Engine::Ref<DrivableTank> tankBody;
 
     void Init(DrivableTank* tank, HitEntity* driver);
     void DeInit();
@@ -53,6 +55,9 @@ public:
     void LimitElevation();
     void WeaponAttackEvent(Weapons::Weapon& weapon);
     bool EngineEnabled() const;
+    // Where the crosshair points: what the aim ray meets, or far along it when it meets this tank itself
+    // (the camera looks over the turret).
+    Engine::Vector3 AimPoint(const CastResult& cast) const;
 
     template <class B> static void Describe(B& t) {
         t.Field("LauncherPrefab", &TankGunController::LauncherPrefab);
