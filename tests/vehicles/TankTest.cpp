@@ -183,7 +183,7 @@ TEST(Tank, LeavingBrakesEveryWheelHardAndReturnsTheTurret) {
     for (const auto* row : {&t.tank->WheelCollidersLeft, &t.tank->WheelCollidersRight})
         for (const auto& w : *row) EXPECT_FLOAT_EQ(w->brakeTorque, driver->BrakeTorque * TankController::DeInitBrakeMultipler);
     t.tank->StopVehicle();
-    EXPECT_FLOAT_EQ(t.tank->WheelCollidersLeft.front()->brakeTorque, DrivableTank::StoppedBrakeTorque);
+    EXPECT_FLOAT_EQ(t.tank->WheelCollidersLeft.front()->brakeTorque, t.tank->StoppedBrakeTorque);
 }
 
 TEST(Tank, ATrackWithFewerThanThreeWheelsIsASetUpFault) {

@@ -16,12 +16,13 @@ class TankGunController;
 class DrivableTank : public DrivableVehicle {
     VANTAGE_COMPONENT("DrivableTank")
 public:
-    static constexpr float StoppedBrakeTorque = 10.f;
     static constexpr float RunOverDamage = 100.f;
     // Each row needs this many wheels: the turn helper reads the third of each.
     static constexpr size_t MinWheelsPerRow = 3;
 
     Engine::Ref<Engine::SceneObject> GunController;
+    // What holds it while nobody drives; the wheels' units want a heavy tank's template to raise it.
+    float StoppedBrakeTorque = 10.f;
     std::vector<Engine::Ref<Engine::SceneObject>> WheelTransformLeft, WheelTransformsRight;
     std::vector<Engine::Ref<Engine::WheelCollider>> WheelCollidersLeft, WheelCollidersRight;
     std::vector<Engine::Ref<Engine::SceneObject>> UselessGearTransformsLeft, UselessGearTransformsRight;
@@ -46,6 +47,7 @@ public:
     template <class B> static void Describe(B& t) {
         DescribeVehicle(t);
         t.Field("GunController", &DrivableTank::GunController);
+        t.Field("StoppedBrakeTorque", &DrivableTank::StoppedBrakeTorque);
         t.Field("WheelTransformLeft", &DrivableTank::WheelTransformLeft);
         t.Field("WheelTransformsRight", &DrivableTank::WheelTransformsRight);
         t.Field("WheelCollidersLeft", &DrivableTank::WheelCollidersLeft);
