@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/debug/DebugReport.h"
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
@@ -201,6 +202,7 @@ bool WriteHeroReport(const std::string& path) {
     if (runtime) report["rides"] = RidesOf(runtime->scene());
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
+    if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
     std::ofstream out(path);
     out << report.dump(2) << '\n';
     // A full disk only shows when the buffer goes out.
