@@ -28,6 +28,9 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/VehicleStatus.h"
+#include "vehicles/tank/DrivableTank.h"
 
 namespace Vantage {
 namespace {
@@ -197,6 +200,29 @@ Json CombatExtrasOf(const Engine::Scene& scene, const Game::Player* hero) {
                             {"capacity", minigun->AmmoCartridgeCapacity}};
     }
     return c;
+// Every vehicle body by object name: its kind, where it is and how it stands, its speed, whether the
+// player drives it, its health and, for a tank, where its turret points: what a riding run checks.
+Json RidesOf(const Engine::Scene& scene) {
+    Json rides = Json::object();
+    for (Game::Vehicle::DrivableVehicle* v : scene.FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
+        const Engine::Transform& t = v->transform();
+        Json r;
+        r["kind"] = static_cast<int>(v->GetVehicleType());
+        r["position"] = ToJson(t.position());
+        r["up"] = ToJson(t.up());
+        r["forward"] = ToJson(t.forward());
+        r["speedKmh"] = v->Speed();
+        r["driven"] = v->Controller() != nullptr;
+        const Game::Vehicle::VehicleStatus* status = v->GetVehicleStatus();
+        r["health"] = status ? Json(status->Health.Current) : Json(nullptr);
+        if (const auto* tank = dynamic_cast<const Game::Vehicle::DrivableTank*>(v))
+            if (const Engine::SceneObject* tower = tank->Tower.get()) {
+                const Engine::Vector3 f = t.InverseTransformDirection(tower->transform().forward());
+                r["turretYaw"] = std::atan2(f.x, f.z) * 57.29578f;
+            }
+        rides[v->gameObject().name()] = r;
+    }
+    return rides;
 }
 
 } // namespace
@@ -262,6 +288,7 @@ bool WriteHeroReport(const std::string& path) {
     if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
     if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
     if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
+    if (runtime) report["rides"] = RidesOf(runtime->scene());
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
