@@ -28,7 +28,6 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
-#include "vehicles/DrivableVehicle.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/tank/DrivableTank.h"
 
@@ -200,6 +199,8 @@ Json CombatExtrasOf(const Engine::Scene& scene, const Game::Player* hero) {
                             {"capacity", minigun->AmmoCartridgeCapacity}};
     }
     return c;
+}
+
 // Every vehicle body by object name: its kind, where it is and how it stands, its speed, whether the
 // player drives it, its health and, for a tank, where its turret points: what a riding run checks.
 Json RidesOf(const Engine::Scene& scene) {

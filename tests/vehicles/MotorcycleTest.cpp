@@ -46,6 +46,9 @@ public:
     int drops = 0;
     Game::HitEntity* by = nullptr;
     Vector3 direction{0.f};
+    bool seated = false;
+    // Seated by hand: the test has no driver model to take from the pool.
+    bool HaveDriver() const override { return seated; }
     void DropRagdoll(Game::HitEntity* disturber, const Vector3& d, bool canWakeUp, bool onWater, float h) override {
         ++drops;
         by = disturber;
@@ -173,7 +176,7 @@ TEST(Motorcycle, AnNpcRiderFallsOffAwayFromWhoeverHurtsHim) {
     auto* rider = npc->AddComponent<RecordedRider>();
     Engine::SceneObject* seatObject = m.v.world->Create("Seat", npc);
     rider->DriverStatus = seatObject->AddComponent<Seat>();
-    rider->SetSeated(true);
+    rider->seated = true;
     m.moto->SetDummyDriver(rider);
     m.moto->ConstraintsSetup(true);
     Engine::SceneObject* shooter = m.v.world->Create("Shooter");
