@@ -17,6 +17,11 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
+#include "npc/BaseNPC.h"
+#include "core/sectors/SectorManager.h"
+#include "vehicles/DrivableVehicle.h"
+#include "world/TrafficDriver.h"
+#include "world/TrafficManager.h"
 
 namespace Vantage {
 namespace {
@@ -111,6 +116,38 @@ Json TargetsOf(const Engine::Scene& scene, const Game::HitEntity* hero) {
     return targets;
 }
 
+// The traffic around the hero: the live counts against the targets, and every spawned car and pedestrian.
+Json TrafficOf() {
+    if (!Game::TrafficManager::InstanceExists()) return nullptr;
+    const Game::TrafficManager& traffic = Game::TrafficManager::Instance();
+    Json t;
+    t["vehicles"] = traffic.CurrentVehicleCount();
+    t["pedestrians"] = traffic.CurrentPedestrianCount();
+    t["maxVehicles"] = traffic.MaxCountVehicles;
+    t["maxPedestrians"] = traffic.MaxCountPedestrians;
+    if (Game::SectorManager::InstanceExists()) t["nearDistance"] = Game::SectorManager::Instance().DynamicSectorSize();
+    Json cars = Json::array();
+    for (const auto& ref : traffic.SpawnedVehicles())
+        if (const Game::Vehicle::DrivableVehicle* v = ref.get()) {
+            Json c;
+            c["name"] = v->gameObject().name();
+            c["position"] = ToJson(v->transform().position());
+            if (const auto* driver = v->GetComponentInChildren<Game::TrafficDriver>()) {
+                c["speed"] = driver->Speed();
+                c["blocked"] = driver->RoadBlocked();
+                c["spawnedAt"] = ToJson(driver->StartLine());
+            }
+            cars.push_back(c);
+        }
+    t["cars"] = cars;
+    Json people = Json::array();
+    for (const auto& ref : traffic.SpawnedNpcs())
+        if (const Game::BaseNPC* npc = ref.get()) people.push_back({{"name", npc->gameObject().name()},
+                                                                    {"position", ToJson(npc->transform().position())}});
+    t["people"] = people;
+    return t;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -170,6 +207,7 @@ bool WriteHeroReport(const std::string& path) {
         report["camera"] = nullptr;
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    report["traffic"] = TrafficOf();
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     std::ofstream out(path);
