@@ -24,11 +24,6 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.f, 
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
 float Sign(float x) { return x >= 0.f ? 1.f : -1.f; }
 
-int GroundLayer() {
-    static const int layer = Engine::Layers::NameToLayer("Ground");
-    return layer;
-}
-
 } // namespace
 
 TrafficDriver::TrafficDriver() : slowUpdateProc([this] { SlowUpdate(); }, 0.5f) {}
@@ -79,6 +74,8 @@ void TrafficDriver::Init(Engine::Rigidbody* rb, Engine::SceneObject* initialPoin
         cruiseVel = std::min(vehicle->MaxSpeed * static_cast<float>(k) / 100.f, SpeedLimit);
     }
     roadBlocked = false;
+    creepFrom.reset();
+    crossWait = 0.f;
     lastVehicle = nullptr;
     pseudoObsacleObject = nullptr;
     calculateStartSpeed = true;
@@ -119,6 +116,8 @@ void TrafficDriver::DeInit() {
     toPoint = nullptr;
     calculateStartSpeed = false;
     roadBlocked = false;
+    creepFrom.reset();
+    crossWait = 0.f;
 }
 
 void TrafficDriver::DisableControll() {
@@ -174,13 +173,26 @@ void TrafficDriver::OnTriggerStay(Engine::Collider& other) {
     if (!IsControlled || !RootBody) return;
     const int layer = other.gameObject().layer();
     const bool pseudo = layer == PseudoObstacleLayerNumber;
-    // The street under the box and the sensing volumes of other things hold nobody up.
-    if ((other.isTrigger && !pseudo) || layer == GroundLayer() || IsOwnCollider(other)) return;
+    // The sensing volumes of other things hold nobody up.
+    if ((other.isTrigger && !pseudo) || layer < 0 || layer > 31 || !(ObstacleLayers & (1u << layer)) ||
+        IsOwnCollider(other))
+        return;
+    Engine::Rigidbody* otherBody = other.attachedRigidbody();
+    const auto* otherVehicle = otherBody ? otherBody->gameObject().GetComponent<Vehicle::DrivableVehicle>() : nullptr;
+    static const int characterLayer = Engine::Layers::NameToLayer("Character");
+    const bool crossing = otherVehicle && !pseudo &&
+                          Engine::Math::Dot(otherVehicle->transform().forward(), RootBody->transform().forward()) < SameWayDot;
+    // A passer-by who waits for the car while the car waits for him is edged past the same way.
+    if (crossing || (!otherVehicle && layer == characterLayer)) {
+        crossSeen = true;
+        if (creepFrom) return;
+    } else {
+        otherSeen = true;
+    }
     stayTimeout = StayTimeout;
     roadBlocked = true;
     if (!calculateStartSpeed) return;
-    Engine::Rigidbody* body = other.attachedRigidbody();
-    lastVehicle = body ? body->gameObject().GetComponent<Vehicle::DrivableVehicle>() : nullptr;
+    lastVehicle = otherBody ? otherBody->gameObject().GetComponent<Vehicle::DrivableVehicle>() : nullptr;
     pseudoObsacleObject = pseudo ? &other.gameObject() : nullptr;
 }
 
@@ -230,7 +242,14 @@ void TrafficDriver::FollowLane(float dt) {
     Engine::Rigidbody* body = RootBody.get();
     if (!body || !fromPoint || !toPoint) return;
     const Vector3 position = body->position();
-    if (Engine::Math::Distance(position, target) < NextSegmentDistance && Traffic::TrafficManager::InstanceExists()) {
+    // A car that swung wide past the end of its lane moves on too, rather than turning back for it.
+    Vector3 flatLane = target - startLine;
+    flatLane.y = 0.f;
+    const float flatLength = Engine::Math::Magnitude(flatLane);
+    const bool pastEnd = flatLength > NextSegmentDistance &&
+                         Engine::Math::Dot(position - startLine, flatLane / flatLength) > flatLength - NextSegmentDistance;
+    if ((Engine::Math::Distance(position, target) < NextSegmentDistance || pastEnd) &&
+        Traffic::TrafficManager::InstanceExists()) {
         Traffic::TrafficManager::Instance().GetNextRoute(fromPoint, toPoint, line);
         RecalcLine();
     }
@@ -291,6 +310,16 @@ void TrafficDriver::OnFrame() {
     }
     if (Engine::AudioSource* source = EngineAudioSource.get())
         source->pitch = Lerp(source->pitch, std::clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch), dt);
+    if (roadBlocked && crossSeen && !otherSeen)
+        crossWait += dt;
+    else if (!roadBlocked)
+        crossWait = 0.f;
+    crossSeen = otherSeen = false;
+    if (!creepFrom && crossWait > CrossPatience && body) creepFrom = body->position();
+    if (creepFrom && body && Engine::Math::Distance(*creepFrom, body->position()) > CrossCreepDistance) {
+        creepFrom.reset();
+        crossWait = 0.f;
+    }
     if (stayTimeout < 0.f) {
         stayTimeout = 0.f;
         roadBlocked = false;
@@ -321,14 +350,41 @@ void TrafficDriver::OnFrame() {
         if (Vehicle::SimpleWheelController* wheel = w.get()) wheel->SetSteerAngle(angle);
 }
 
+void TrafficDriver::PutBackOnLane(Engine::Rigidbody& body) {
+    stuckChecks = 0;
+    Vector3 lane = target - startLine;
+    lane.y = 0.f;
+    const float length = Engine::Math::Magnitude(lane);
+    if (length < 1e-3f) return;
+    const Vector3 along = lane / length;
+    const Vector3 p = body.position();
+    const float t = std::clamp(Engine::Math::Dot(p - startLine, along), 0.f, std::max(0.f, length - NextSegmentDistance));
+    Vector3 onLane = startLine + along * t;
+    onLane.y = p.y;
+    body.transform().SetPosition(onLane);
+    body.transform().SetRotation(Engine::Math::LookRotation(along));
+    body.SetVelocity(Vector3(0.f));
+    body.SetAngularVelocity(Vector3(0.f));
+}
+
 void TrafficDriver::SlowUpdate() {
     Engine::Rigidbody* body = RootBody.get();
     Vehicle::DrivableVehicle* vehicle = drivableVehicle.get();
     if (!body || !vehicle) return;
     const Vector3 position = body->position();
+    const CameraManager* cameras = CameraManager::Instance();
+    const bool seen = cameras && cameras->IsInCameraFrustrum(position);
     if (UsesSimulatedWheels() && vehicle->OnGround) {
-        if (Engine::Math::Distance(position, lastPosition) < UnstickDistance && !roadBlocked)
-            body->transform().SetPosition(position + body->transform().forward() * UnstickStep);
+        if (Engine::Math::Distance(position, lastPosition) < UnstickDistance && !roadBlocked) {
+            const Engine::Camera* camera = cameras ? cameras->RigCamera.get() : nullptr;
+            const bool close = camera && Engine::Math::Distance(camera->transform().position(), position) < ResetUnseenDistance;
+            if (++stuckChecks >= StuckChecksBeforeReset && !(seen && close))
+                PutBackOnLane(*body);
+            else
+                body->transform().SetPosition(position + body->transform().forward() * UnstickStep);
+        } else {
+            stuckChecks = 0;
+        }
         lastPosition = body->position();
     }
     if (Engine::BoxCollider* box = trigger.get()) {
@@ -339,8 +395,7 @@ void TrafficDriver::SlowUpdate() {
     const SectorManager& sectors = SectorManager::Instance();
     if (sectors.IsInActiveSector(position)) return;
     if (Engine::Time::timeSinceLevelLoad() - initTime < InitRangeGrace && sectors.IsInActiveSector(initPoint)) return;
-    const CameraManager* cameras = CameraManager::Instance();
-    if (cameras && cameras->IsInCameraFrustrum(position)) return;
+    if (seen) return;
     if (Traffic::TrafficManager::InstanceExists()) Traffic::TrafficManager::Instance().TrafficVehicleOutOfRange(*vehicle, this);
 }
 

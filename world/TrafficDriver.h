@@ -3,6 +3,7 @@
 // a cruising speed drawn per car, stops while anything stays in the look-ahead box in front of it (cars,
 // people, the boxes of red lights), honks while held up, and gives the car back to the traffic once it
 // has left the active sectors unseen. Far from the camera the car glides on simulated wheels.
+#include <optional>
 #include <random>
 
 #include "engine/audio/AudioSource.h"
@@ -52,12 +53,26 @@ public:
     static constexpr float UnstickDistance = 0.25f;
     static constexpr float UnstickStep = 0.1f;
     static constexpr float InitRangeGrace = 2.f;
+    // A car held up only by cars crossing or coming the other way, or by people on foot, gives way this
+    // long, then edges on past them until it has covered CrossCreepDistance: two cars turning across each
+    // other, or a car and a pedestrian who each wait for the other, would otherwise stand for ever.
+    static constexpr float CrossPatience = 5.f;
+    static constexpr float CrossCreepDistance = 10.f;
+    static constexpr float SameWayDot = 0.7f;
+    // A gliding car that has stood this many half-second checks with a free road, pushing against
+    // something its box does not see (a kerb, a wall it swung into), is put back on its lane while
+    // nobody looks.
+    static constexpr int StuckChecksBeforeReset = 6;
+    static constexpr float ResetUnseenDistance = 80.f;
     static inline int PseudoObstacleLayerNumber = -1;
 
     Engine::Ref<Engine::Rigidbody> RootBody;
     Engine::Ref<Engine::SceneObject> InitialPoint;
     Engine::Ref<Engine::AudioSource> EngineAudioSource;
     bool IsControlled = true;
+    // The layers whose colliders hold the car up inside its look-ahead box. Static scenery is left out in
+    // the city: the lanes keep clear of it, and a pole brushed on a turn would hold the car for ever.
+    uint32_t ObstacleLayers = 0xFFFFFFFFu;
 
     TrafficDriver();
 
@@ -78,8 +93,11 @@ public:
     int Line() const { return line; }
     const Engine::Vector3& Target() const { return target; }
     const Engine::Vector3& StartLine() const { return startLine; }
+    // The road point the car set off from.
+    const Engine::Vector3& InitPoint() const { return initPoint; }
     Vehicle::DrivableVehicle* Vehicle() const { return drivableVehicle.get(); }
     float KlaxonTimeout() const { return klaxonTimeout; }
+    bool GivingWayUp() const { return creepFrom.has_value(); }
     float AccelerationImitation() const { return accelerationImitation; }
     // The steering angle for a speed and a steer value, degrees; a car without a top speed steers fully.
     static float SteeringAngle(float speed, float steer, float maxSpeedKmh, float steerMaxAngle);
@@ -95,6 +113,7 @@ public:
     template <class B> static void Describe(B& t) {
         t.Field("EngineAudioSource", &TrafficDriver::EngineAudioSource);
         t.Field("IsControlled", &TrafficDriver::IsControlled);
+        t.Field("ObstacleLayers", &TrafficDriver::ObstacleLayers);
         t.Operation("DisableControll", &TrafficDriver::DisableControll);
     }
 
@@ -105,6 +124,7 @@ private:
     bool OnGround() const;
     bool IsOwnCollider(const Engine::Collider& other) const;
     void RecalcLine();
+    void PutBackOnLane(Engine::Rigidbody& body);
 
     int pullForce = 300000;
     int engineTorque = 10000;
@@ -141,6 +161,11 @@ private:
     Engine::Vector3 dirVector{0.f};
     Engine::Vector3 dir{0.f, 0.f, 1.f};
     std::mt19937 random_{std::random_device{}()};
+    bool crossSeen = false;  // a crossing or oncoming car was in the box this step
+    bool otherSeen = false;  // anything else was
+    float crossWait = 0.f;
+    int stuckChecks = 0;
+    std::optional<Engine::Vector3> creepFrom;
 };
 
 } // namespace Game

@@ -104,6 +104,9 @@ public:
     int SpawnTraffic(int countToSpawn, const SectorIndex& sectorToPoints, SpawnAtPoint spawnAtPoint);
     bool SpawnVehicleAtPoint(RoadPoint& point);
     bool SpawnPedestrtianAtPoint(RoadPoint& point);
+    // A civilian car of `prefab` driving from `from` towards `to` in lane `line`, placed at that lane's start;
+    // none when the template is no vehicle or the traffic has no driver template.
+    Vehicle::DrivableVehicle* SpawnVehicle(Engine::SceneObject& prefab, RoadPoint& from, RoadPoint& to, int line);
     bool CheckCopsSpawn();
     void CalmDownTraffic();
     void ChangeTrafficDensity(float value);
@@ -242,8 +245,8 @@ private:
 
     void LeaveSmartQueue(Engine::SceneObject& npcObject);
     void OnSmartControllerReturned(Engine::SceneObject& controllerObject);
-    void SpawnCivilianVehicle(Engine::SceneObject& prefab, RoadPoint& from, RoadPoint& to, int line,
-                              const Engine::Vector3& start, const Engine::Vector3& end);
+    Vehicle::DrivableVehicle* SpawnCivilianVehicle(Engine::SceneObject& prefab, RoadPoint& from, RoadPoint& to,
+                                                   int line, const Engine::Vector3& start, const Engine::Vector3& end);
     void OnTrafficVehicleReturned(Engine::SceneObject& vehicleObject);
     void OnSpawnedNpcReturned(Engine::SceneObject& npcObject);
     static double Now();

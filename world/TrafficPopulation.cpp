@@ -127,21 +127,30 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
         if (Engine::Physics::CheckSphere(start, clearance, CollisionDetectionLayes,
                                          Engine::QueryTriggerInteraction::Ignore))
             continue;
-        SpawnCivilianVehicle(*prefab, point, *to, lane, start, end);
-        return true;
+        return SpawnCivilianVehicle(*prefab, point, *to, lane, start, end) != nullptr;
     }
     return false;
 }
 
-void TrafficManager::SpawnCivilianVehicle(Engine::SceneObject& prefab, RoadPoint& from, RoadPoint& to, int line,
-                                          const Engine::Vector3& start, const Engine::Vector3& end) {
+Vehicle::DrivableVehicle* TrafficManager::SpawnVehicle(Engine::SceneObject& prefab, RoadPoint& from, RoadPoint& to,
+                                                       int line) {
+    if (!prefab.GetComponent<Vehicle::DrivableVehicle>() || !TrafficDriverPrefab || !PoolManager::InstanceExists())
+        return nullptr;
+    Engine::Vector3 start(0.f), end(0.f);
+    CalcTargetPoint(from, to, line, start, end);
+    Vehicle::DrivableVehicle* v = SpawnCivilianVehicle(prefab, from, to, line, start, end);
+    if (v) ++currentVehicleCount;
+    return v;
+}
+
+Vehicle::DrivableVehicle* TrafficManager::SpawnCivilianVehicle(Engine::SceneObject& prefab, RoadPoint& from,
+                                                               RoadPoint& to, int line, const Engine::Vector3& start,
+                                                               const Engine::Vector3& end) {
     PoolManager& pool = PoolManager::Instance();
     Engine::SceneObject* object = pool.GetFromPool(prefab, start, Facing(start, end));
     auto* vehicle = object ? object->GetComponent<Vehicle::DrivableVehicle>() : nullptr;
-    if (!vehicle) return;
+    if (!vehicle) return nullptr;
     object->transform().SetParent(nullptr);
-    spawnedVehicle.emplace_back(vehicle);
-    pool.AddBeforeReturnEvent(object, PoolEvent(this, &TrafficManager::OnTrafficVehicleReturned));
     Engine::SceneObject* seat = vehicle->VehiclePoints.TrafficDriverPosition.get();
     const Engine::Transform& place = seat ? seat->transform() : object->transform();
     Engine::SceneObject* driverObject = pool.GetFromPool(*TrafficDriverPrefab, place.position(), place.rotation());
@@ -149,8 +158,10 @@ void TrafficManager::SpawnCivilianVehicle(Engine::SceneObject& prefab, RoadPoint
     if (!driver) {
         Engine::Log::Error("TrafficDriverPrefab has no TrafficDriver", gameObject().name());
         pool.ReturnToPool(object);
-        return;
+        return nullptr;
     }
+    spawnedVehicle.emplace_back(vehicle);
+    pool.AddBeforeReturnEvent(object, PoolEvent(this, &TrafficManager::OnTrafficVehicleReturned));
     Engine::Ref<TrafficDriver> driverRef(driver);
     pool.AddBeforeReturnEvent(driverObject, PoolEvent(driver, [driverRef](Engine::SceneObject&) {
         if (TrafficDriver* d = driverRef.get()) d->DeInit();
@@ -165,7 +176,10 @@ void TrafficManager::SpawnCivilianVehicle(Engine::SceneObject& prefab, RoadPoint
             PoolManager::Instance().ReturnToPool(d);
     }));
     if (Vehicle::VehicleStatus* status = vehicle->GetVehicleStatus()) status->Faction = Faction::Civilian;
+    // Drawn from the traffic's own generator, so a seeded traffic runs the same way again.
+    driver->SeedRandom(static_cast<uint32_t>(random_()));
     driver->Init(vehicle->MainRigidbody(), seat, &from, &to, line);
+    return vehicle;
 }
 
 void TrafficManager::OnTrafficVehicleReturned(Engine::SceneObject& vehicleObject) {
