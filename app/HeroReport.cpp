@@ -135,7 +135,7 @@ Json TrafficOf() {
             if (const auto* driver = v->GetComponentInChildren<Game::TrafficDriver>()) {
                 c["speed"] = driver->Speed();
                 c["blocked"] = driver->RoadBlocked();
-                c["spawnedAt"] = ToJson(driver->StartLine());
+                c["spawnedFrom"] = ToJson(driver->InitPoint());
             }
             cars.push_back(c);
         }
