@@ -249,6 +249,7 @@ private:
                                                    int line, const Engine::Vector3& start, const Engine::Vector3& end);
     void OnTrafficVehicleReturned(Engine::SceneObject& vehicleObject);
     void OnSpawnedNpcReturned(Engine::SceneObject& npcObject);
+    void OnTakenPedestrianReturned(Engine::SceneObject& npcObject);
     static double Now();
 };
 

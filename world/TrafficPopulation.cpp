@@ -245,9 +245,12 @@ void TrafficManager::TakePedestrianSlot(BaseNPC* npc) {
     if (!npc) return;
     spawnedNpcs.emplace_back(npc);
     if (PoolManager::InstanceExists())
-        PoolManager::Instance().AddBeforeReturnEvent(npc, PoolEvent(npc, [this](Engine::SceneObject& o) {
-            std::erase_if(spawnedNpcs, [&](const Engine::Ref<BaseNPC>& n) { return !n || &n->gameObject() == &o; });
-        }));
+        PoolManager::Instance().AddBeforeReturnEvent(npc, PoolEvent(this, &TrafficManager::OnTakenPedestrianReturned));
+}
+
+// The taker frees the slot of a pedestrian it counted itself; here it only leaves the list.
+void TrafficManager::OnTakenPedestrianReturned(Engine::SceneObject& npcObject) {
+    std::erase_if(spawnedNpcs, [&](const Engine::Ref<BaseNPC>& n) { return !n || &n->gameObject() == &npcObject; });
 }
 
 void TrafficManager::FreePedestrianSlot() { --currentPedestrianCount; }

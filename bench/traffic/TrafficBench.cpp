@@ -31,6 +31,8 @@ void CityTraffic(benchmark::State& state, int factor) {
             state.SkipWithError("the game scene did not load");
             return;
         }
+        // The quality settings apply their stored counts on the first frame; the bench's come after.
+        rt.Step(1.f / 60.f);
         Game::TrafficManager& traffic = Game::TrafficManager::Instance();
         traffic.SeedRandom(19);
         traffic.MaxCountVehicles = Game::QualityManager::MaxCountVehicles * factor;

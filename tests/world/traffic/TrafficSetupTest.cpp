@@ -17,6 +17,8 @@
 #include "tests/support/Harness.h"
 #include "world/TrafficDriver.h"
 #include "world/TrafficManager.h"
+#include "world/TrafficSlider.h"
+#include "core/quality/QualityManager.h"
 #include "world/traffic/CivilianWeightObject.h"
 #include "world/traffic/PrefabDistribution.h"
 #include "world/traffic/RoadNetworkText.h"
@@ -228,6 +230,20 @@ TEST(TrafficCaps, TheTransformerCapIsStoredAsAMultipleOfThree) {
         t->SetTransformersMaxCount(in);
         EXPECT_EQ(t->TransformersMaxCountOnHighLevel, out) << in;
     }
+}
+
+TEST(TrafficDensity, TheSliderSetsBothTargetsToAWholeCountAndStoresItInRange) {
+    Engine::Testing::World w;
+    auto* t = w.Create("Traffic")->AddComponent<TrafficManager>();
+    auto* slider = w.Create("Density")->AddComponent<Game::TrafficSlider>();
+    slider->ChangeDensity(7.8f);
+    EXPECT_EQ(t->MaxCountVehicles, 7);
+    EXPECT_EQ(t->MaxCountPedestrians, 7);
+    EXPECT_EQ(Game::QualityManager::CountVehicles(), 7);
+    slider->ChangeDensity(25.f);
+    EXPECT_EQ(Game::QualityManager::CountPedestrians(), Game::QualityManager::MaxCountPedestrians);
+    t->ChangeTrafficDensity(4.9f);
+    EXPECT_EQ(t->MaxCountVehicles, 4);
 }
 
 } // namespace
