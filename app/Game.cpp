@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "app/ProjectSettings.h"
+#include "app/debug/CheatPanel.h"
+#include "app/debug/CheatScript.h"
 #include "app/RunOutputs.h"
 #include "app/Soak.h"
 #include "app/WindowSettings.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
+#include "character/factions/FactionsManager.h"
 #include "character/player/PlayerManager.h"
 #include "core/profile/BaseProfileExecutor.h"
 #include "core/quality/QualityManager.h"
@@ -31,6 +34,17 @@ namespace Vantage {
 namespace {
 
 // Events the game reacts to beyond input: quitting, focus, fullscreen.
+// Sets the hero's standing with the police, as a wanted hero would start the level.
+void ApplyPoliceStanding(float standing) {
+    if (!Game::FactionsManager::InstanceExists()) {
+        Engine::Log::Error("--police-standing: the scene has no FactionsManager");
+        return;
+    }
+    Game::FactionsManager& factions = Game::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Game::Faction::Police,
+                                   standing - factions.GetPlayerRelationsValue(Game::Faction::Police));
+}
+
 void HandleWindowEvent(const SDL_Event& e, Engine::Runtime& runtime, Engine::Display& display) {
     if (e.type == SDL_WINDOWEVENT) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SendApplicationFocus(false);
@@ -89,6 +103,7 @@ int RunGame(const Options& options) {
     if (!options.headless) {
         debugGui = std::make_unique<Engine::DebugGui>(scene, *display);
         Game::RegisterToolsPanel(*debugGui);
+        RegisterCheatPanel(*debugGui);
     }
 
     // Every camera configuration of a loaded scene gets its live editor on the debug GUI.
@@ -113,8 +128,19 @@ int RunGame(const Options& options) {
         });
     }
 
+    std::vector<CheatRequest> cheatRequests;
+    for (const std::string& text : options.cheats) {
+        std::string error;
+        if (!ParseCheat(text, cheatRequests.emplace_back(), error)) {
+            Engine::Log::Error(error);
+            return 1;
+        }
+    }
+    CheatScript cheats(std::move(cheatRequests));
+
     std::string sceneName = options.scene.empty() ? project.startScene : options.scene;
     if (!runtime.scenes().LoadSceneNow(sceneName)) return 1;
+    if (options.policeStanding) ApplyPoliceStanding(*options.policeStanding);
 
     runtime.beforeFrame = [&] {
         input.BeginFrame();
@@ -151,6 +177,7 @@ int RunGame(const Options& options) {
             last = now;
         }
         runtime.Step(dt);
+        cheats.AfterFrame(runtime.clock().time());
         if (soak) soak->AfterFrame(runtime.clock().time(), i + 1);
         outputs.AfterFrame(i, *display);
         display->Present();

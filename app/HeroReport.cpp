@@ -5,15 +5,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/debug/DebugReport.h"
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/RagdollWakeUper.h"
+#include "character/factions/FactionsManager.h"
 #include "character/interaction/SuperKick.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "combat/RangedWeapon.h"
 #include "combat/WeaponController.h"
+#include "combat/combos/ComboManager.h"
+#include "combat/special/MinigunRangedWeapon.h"
+#include "combat/WeaponManager.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
@@ -22,6 +27,11 @@
 #include "vehicles/DrivableVehicle.h"
 #include "world/TrafficDriver.h"
 #include "world/TrafficManager.h"
+#include "vehicles/air/AirReport.h"
+#include "vehicles/Autopilot.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/PoliceSiren.h"
+#include "vehicles/RadioManager.h"
 
 namespace Vantage {
 namespace {
@@ -87,13 +97,16 @@ Json KickOf(const Game::SuperKick& kick) {
     return k;
 }
 
-// The weapon in the hero's hand and, for a gun, its cartridge and reserve.
+// The weapon in the hero's hand and, for a gun, its cartridge and reserve; whether the chooser is open.
 Json WeaponOf(const Game::WeaponController& weapons) {
     const Game::Weapons::Weapon* weapon = weapons.CurrentWeapon.get();
     if (!weapon) return nullptr;
     Json w;
     w["name"] = weapon->Name;
     w["slot"] = weapons.CurrentSlotIndex();
+    const Game::Weapons::WeaponManager* manager = Game::Weapons::WeaponManager::Instance();
+    const Engine::SceneObject* chooser = manager ? manager->chooseWeaponPanel.get() : nullptr;
+    w["chooserOpen"] = chooser && chooser->activeInHierarchy();
     if (const auto* gun = dynamic_cast<const Game::Weapons::RangedWeapon*>(weapon)) {
         w["cartridge"] = gun->AmmoInCartridgeCount();
         w["reserve"] = gun->Reserve();
@@ -146,6 +159,80 @@ Json TrafficOf() {
                                                                     {"position", ToJson(npc->transform().position())}});
     t["people"] = people;
     return t;
+}
+
+// The police cars that chase the hero, their officers and sirens, his standing, and the car radio.
+Json PoliceOf(const Engine::Scene& scene, const Game::Player* hero) {
+    Json police;
+    police["standing"] = Game::FactionsManager::InstanceExists()
+                             ? Json(Game::FactionsManager::Instance().GetPlayerRelationsValue(Game::Faction::Police))
+                             : Json(nullptr);
+    Json cars = Json::array();
+    for (const Game::Vehicle::Autopilot* pilot : scene.FindObjectsOfType<Game::Vehicle::Autopilot>()) {
+        const Engine::Transform* parent = pilot->transform().parent();
+        const auto* car = parent ? parent->gameObject().GetComponent<Game::Vehicle::DrivableVehicle>() : nullptr;
+        if (!car) continue;
+        Json c;
+        c["name"] = car->gameObject().name();
+        c["position"] = ToJson(car->transform().position());
+        if (hero) c["toHero"] = Engine::Math::Distance(car->transform().position(), hero->transform().position());
+        c["working"] = pilot->IsWorking();
+        c["driverExit"] = pilot->DriverExit;
+        c["speed"] = pilot->Speed();
+        const auto* siren = car->gameObject().GetComponent<Game::Vehicle::PoliceSiren>();
+        c["siren"] = siren && siren->Working();
+        if (const Game::HitEntity* officer = pilot->InstanceDriver()) {
+            c["officer"] = ToJson(officer->transform().position());
+            c["officerOnFoot"] = officer->transform().parent() == nullptr;
+        }
+        cars.push_back(c);
+    }
+    police["cars"] = cars;
+    Json radio = nullptr;
+    if (const Game::GlobalComponent::RadioManager* r = Game::GlobalComponent::RadioManager::Instance()) {
+        radio = Json::object();
+        radio["on"] = r->IsPlay();
+        radio["station"] = r->IsPlay() && r->CurrentRadioIndex() < static_cast<int>(r->Stations.size())
+                               ? Json(r->Stations[static_cast<size_t>(r->CurrentRadioIndex())].Name)
+                               : Json(nullptr);
+        const Engine::AudioSource* source = r->Source();
+        radio["playing"] = source && source->isPlaying() && source->clip ? Json(source->clip->name()) : Json(nullptr);
+    }
+    police["radio"] = radio;
+    return police;
+}
+
+// The kill combos with their meter and the buffs they run, the hero's speed multipliers the speed buff
+// changes, and the spin of a minigun in his hands.
+Json CombatExtrasOf(const Engine::Scene& scene, const Game::Player* hero) {
+    Json c;
+    if (const Game::ComboManager* combos = Game::ComboManager::Instance()) {
+        c["overall"] = combos->OverallComboInfo().ComboMultiplier;
+        c["weapon"] = combos->WeaponComboInfo().ComboMultiplier;
+        c["weaponName"] = std::string(Game::WeaponNameOf(combos->WeaponComboInfo().WeaponNameInList));
+        c["window"] = combos->MaxTimeInForce();
+        c["timeLeft"] = combos->TimeLeft();
+        const Engine::Text* text = combos->ComboMeterText.get();
+        c["meter"] = {{"shown", combos->MeterShown()}, {"text", text ? text->text : ""}};
+    }
+    Json buffs = Json::object();
+    for (const Game::BaseComboEffect* buff : scene.FindObjectsOfType<Game::BaseComboEffect>(true))
+        buffs[buff->gameObject().name()] = {{"type", buff->type().name()}, {"active", buff->IsActive()}, {"stacks", buff->currStacks}};
+    c["buffs"] = buffs;
+    if (hero) {
+        if (const auto* anim = hero->GetComponent<Game::AnimationController>())
+            c["speedMults"] = Json::array({anim->SpeedMults().x, anim->SpeedMults().y});
+        const auto* weapons = hero->GetComponent<Game::WeaponController>();
+        const Game::Weapons::Weapon* weapon = weapons ? weapons->CurrentWeapon.get() : nullptr;
+        c["weaponDamage"] = weapon ? Json(weapon->Damage) : Json(nullptr);
+        if (const auto* minigun = dynamic_cast<const Game::Weapons::MinigunRangedWeapon*>(weapon))
+            c["minigun"] = {{"spin", minigun->currentRotateSpeed},
+                            {"spinToShoot", minigun->RotateToShooting},
+                            {"atSpeed", minigun->AtSpeed()},
+                            {"cartridge", minigun->AmmoInCartridgeCount()},
+                            {"capacity", minigun->AmmoCartridgeCapacity}};
+    }
+    return c;
 }
 
 } // namespace
@@ -208,8 +295,12 @@ bool WriteHeroReport(const std::string& path) {
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
     report["traffic"] = TrafficOf();
+    if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
+    if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
+    if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
+    if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
     std::ofstream out(path);
     out << report.dump(2) << '\n';
     // A full disk only shows when the buffer goes out.

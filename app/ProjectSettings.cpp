@@ -5,9 +5,11 @@
 #include "character/animation/AnimationControllerTypes.h"
 #include "character/body/BodyTypes.h"
 #include "character/body/HumanTypes.h"
+#include "character/controllers/ControllerTypes.h"
 #include "character/player/PlayerSetupTypes.h"
 #include "character/player/PlayerTypes.h"
 #include "character/tools/CharacterToolTypes.h"
+#include "combat/FightExtrasTypes.h"
 #include "combat/WeaponComponentTypes.h"
 #include "combat/CombatTypes.h"
 #include "core/audio/AudioGameTypes.h"
@@ -72,6 +74,7 @@ void RegisterAllTypes() {
     Game::RegisterAnimationControllerTypes();
     Game::RegisterPlayerTypes();
     Game::RegisterPlayerSetupTypes();
+    Game::RegisterCharacterControllerTypes();
     Game::RegisterFrontEndTypes();
     Game::RegisterMarkTypes();
     Game::RegisterControlsTypes();
@@ -83,6 +86,7 @@ void RegisterAllTypes() {
     Game::RegisterNpcTypes();
     Game::RegisterQuestTypes();
     Game::RegisterWeaponComponentTypes();
+    Game::RegisterFightExtrasTypes();
     Game::RegisterItemTypes();
     Game::RegisterShopTypes();
 }

@@ -3,12 +3,16 @@
 #include "combat/AmmoManager.h"
 #include "combat/MeleeHitAssistant.h"
 #include "combat/MeleeWeapon.h"
+#include "combat/RangeWeaponProjectile.h"
 #include "combat/RangedWeapon.h"
 #include "combat/WeaponController.h"
 #include "combat/WeaponInput.h"
 #include "combat/WeaponManager.h"
 #include "combat/effects/LineController.h"
 #include "combat/effects/ParticleSystemsPack.h"
+#include "combat/effects/SelectiveStrings.h"
+#include "combat/effects/SpeedEffect.h"
+#include "combat/effects/TriggerableVFX.h"
 #include "combat/effects/VfxKinds.h"
 #include "combat/effects/VisualEffectsManager.h"
 #include "engine/animation/AnimatorStateBehaviour.h"
@@ -19,6 +23,7 @@ namespace Game {
 void RegisterWeaponComponentTypes() {
     using namespace Weapons;
     Engine::ComponentType::Register<RangedWeapon>();
+    Engine::ComponentType::Register<RangeWeaponProjectile>();
     Engine::ComponentType::Register<MeleeWeapon>();
     Engine::ComponentType::Register<MeleeDamageTrigger>();
     Engine::ComponentType::Register<WeaponController>();
@@ -39,6 +44,10 @@ void RegisterWeaponComponentTypes() {
     Engine::ComponentType::Register<ExtendedVFX>();
     Engine::ComponentType::Register<Effect>();
     Engine::ComponentType::Register<VisualEffectsManager>();
+    Engine::ComponentType::Register<TriggerableVFX>();
+    Engine::ComponentType::Register<VFXTriggerableOnFly>();
+    Engine::ComponentType::Register<SpeedEffect>();
+    Engine::ComponentType::Register<SelectiveStringTest>();
     Engine::StateBehaviourRegistry::Register<MeleeHitAssistant>(MeleeHitAssistant::TypeName);
 }
 

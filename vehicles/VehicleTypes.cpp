@@ -9,7 +9,12 @@
 #include "vehicles/DontGoThroughThings.h"
 #include "vehicles/DontGoTrowBuilding.h"
 #include "vehicles/DrivableCar.h"
+#include "vehicles/Autopilot.h"
+#include "vehicles/CollisionTrigger.h"
 #include "vehicles/DummyDriver.h"
+#include "vehicles/PoliceDispatch.h"
+#include "vehicles/PoliceSiren.h"
+#include "vehicles/RadioManager.h"
 #include "vehicles/GarageSensor.h"
 #include "vehicles/HideMe.h"
 #include "vehicles/OnCollisionEnterRerouting.h"
@@ -19,6 +24,7 @@
 #include "vehicles/VehicleSource.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/VehiclesColorList.h"
+#include "vehicles/air/AirTypes.h"
 #include "world/ObjectRespawnerBase.h"
 #include "world/PseudoDynamicObject.h"
 #include "world/TrafficDriver.h"
@@ -45,12 +51,18 @@ void RegisterVehicleTypes() {
     ComponentType::Register<Vehicle::GarageSensor>();
     ComponentType::Register<Vehicle::DontGoTrowBuilding>();
     ComponentType::Register<Vehicle::DummyDriver>();
+    ComponentType::Register<Vehicle::Autopilot>();
+    ComponentType::Register<Vehicle::CollisionTrigger>();
+    ComponentType::Register<Vehicle::PoliceSiren>();
+    ComponentType::Register<Vehicle::PoliceDispatcher>();
+    ComponentType::Register<GlobalComponent::RadioManager>();
     ComponentType::Register<DontGoThroughThings>();
     ComponentType::Register<TrafficDriver>();
     ComponentType::Register<ObjectRespawnerBase>();
     ComponentType::Register<GlobalComponent::PseudoDynamicObject>();
     ComponentType::Register<BodyPartDamageReciever>();
     ComponentType::Register<HumanoidStatusNPC>();
+    RegisterAirVehicleTypes();
 }
 
 } // namespace Game
