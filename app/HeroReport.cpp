@@ -22,6 +22,11 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
+#include "npc/BaseNPC.h"
+#include "core/sectors/SectorManager.h"
+#include "vehicles/DrivableVehicle.h"
+#include "world/TrafficDriver.h"
+#include "world/TrafficManager.h"
 #include "vehicles/air/AirReport.h"
 #include "vehicles/mech/MechReport.h"
 #include "vehicles/Autopilot.h"
@@ -125,6 +130,38 @@ Json TargetsOf(const Engine::Scene& scene, const Game::HitEntity* hero) {
         targets[e->gameObject().name()] = t;
     }
     return targets;
+}
+
+// The traffic around the hero: the live counts against the targets, and every spawned car and pedestrian.
+Json TrafficOf() {
+    if (!Game::TrafficManager::InstanceExists()) return nullptr;
+    const Game::TrafficManager& traffic = Game::TrafficManager::Instance();
+    Json t;
+    t["vehicles"] = traffic.CurrentVehicleCount();
+    t["pedestrians"] = traffic.CurrentPedestrianCount();
+    t["maxVehicles"] = traffic.MaxCountVehicles;
+    t["maxPedestrians"] = traffic.MaxCountPedestrians;
+    if (Game::SectorManager::InstanceExists()) t["nearDistance"] = Game::SectorManager::Instance().DynamicSectorSize();
+    Json cars = Json::array();
+    for (const auto& ref : traffic.SpawnedVehicles())
+        if (const Game::Vehicle::DrivableVehicle* v = ref.get()) {
+            Json c;
+            c["name"] = v->gameObject().name();
+            c["position"] = ToJson(v->transform().position());
+            if (const auto* driver = v->GetComponentInChildren<Game::TrafficDriver>()) {
+                c["speed"] = driver->Speed();
+                c["blocked"] = driver->RoadBlocked();
+                c["spawnedFrom"] = ToJson(driver->InitPoint());
+            }
+            cars.push_back(c);
+        }
+    t["cars"] = cars;
+    Json people = Json::array();
+    for (const auto& ref : traffic.SpawnedNpcs())
+        if (const Game::BaseNPC* npc = ref.get()) people.push_back({{"name", npc->gameObject().name()},
+                                                                    {"position", ToJson(npc->transform().position())}});
+    t["people"] = people;
+    return t;
 }
 
 // The police cars that chase the hero, their officers and sirens, his standing, and the car radio.
@@ -285,6 +322,7 @@ bool WriteHeroReport(const std::string& path) {
         report["camera"] = nullptr;
     }
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    report["traffic"] = TrafficOf();
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
     if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
     if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);

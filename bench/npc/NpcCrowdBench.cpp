@@ -49,7 +49,8 @@ void Crowd(benchmark::State& state) {
         Game::PoolManager& pool = Game::PoolManager::Instance();
         Game::TrafficManager& traffic = Game::TrafficManager::Instance();
         // Enough room in the pools for the crowd, its controllers and weapon cases.
-        traffic.MaxSmartControllers = 1000;
+        traffic.MaxCountSmartControllers = 1000;
+        traffic.SmartSwitchingPerFrame = 1000;
         auto room = [&](const char* name) {
             Game::PoolManager::PoolConfig config;
             config.Prefab = rt.templates().Load(name);
