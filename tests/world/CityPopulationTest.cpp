@@ -50,10 +50,11 @@ protected:
                 if (auto* box = o->GetComponent<Engine::BoxCollider>()) out.push_back(box);
         return out;
     }
-    // The cars the scene parks, which no driver will ever move.
+    // The vehicles the scene parks, which no driver will ever move.
     std::vector<const Game::Vehicle::DrivableVehicle*> Parked() const {
         std::vector<const Game::Vehicle::DrivableVehicle*> out;
-        for (const char* name : {"ParkedSedan", "ParkedSports", "ParkedSedan2", "ParkedPolice"})
+        for (const char* name : {"ParkedSedan", "ParkedSports", "ParkedSedan2", "ParkedPolice", "ParkedMotorcycle",
+                                 "ParkedBicycle", "ParkedTank"})
             if (Engine::SceneObject* o = world->scene().Find(name))
                 if (auto* v = o->GetComponent<Game::Vehicle::DrivableVehicle>()) out.push_back(v);
         return out;
@@ -186,7 +187,7 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
     Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
     Game::QualityManager::SetCountPedestrians(Game::QualityManager::MaxCountPedestrians);
     ASSERT_EQ(traffic->MaxCountVehicles, 10);
-    // The scene's parked cars stand in lanes by the hero's start; waiting behind one is not the traffic
+    // The scene's parked vehicles stand in lanes by the hero's start; waiting behind one is not the traffic
     // locking itself.
     const auto parked = Parked();
     std::unordered_map<uint64_t, float> stopped;
