@@ -252,7 +252,7 @@ void Transformer::ShareHealthWith(DrivableVehicle& body) {
         [robotRef, statusRef](float, HitEntity*) {
             HitEntity* r = robotRef.get();
             VehicleStatus* s = statusRef.get();
-            if (r && s) r->Health.SetAmount(s->Health.Current);
+            if (r && s) r->Health.Set(s->Health.Current);
         },
         this);
 }
@@ -295,7 +295,7 @@ void Transformer::LeaveCar(bool withAnimation) {
     carDamage.Unsubscribe();
     if (body) {
         if (HitEntity* r = owner.get())
-            if (VehicleStatus* status = body->GetVehicleStatus()) r->Health.SetAmount(status->Health.Current);
+            if (VehicleStatus* status = body->GetVehicleStatus()) r->Health.Set(status->Health.Current);
         if (auto* form = dynamic_cast<DrivableCarForTransformer*>(body)) form->TakeOwnHealth();
         if (PoolManager::InstanceExists()) PoolManager::Instance().ReturnToPool(&body->gameObject());
     }
