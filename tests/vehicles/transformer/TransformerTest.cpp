@@ -4,12 +4,14 @@
 #include "tests/vehicles/VehicleFixture.h"
 
 #include "engine/physics/Colliders.h"
+#include "vehicles/transformer/CarTransformer.h"
 #include "vehicles/transformer/DrivableCarForTransformer.h"
 #include "vehicles/transformer/Transformer.h"
 
 namespace VehicleTest {
 namespace {
 
+using Game::Vehicle::CarTransformer;
 using Game::Vehicle::DrivableCarForTransformer;
 using Game::Vehicle::Transformer;
 using Game::Vehicle::TransformerForm;
@@ -231,6 +233,46 @@ TEST(Transformer, TheCarFormWithoutAControllerTemplateStopsItsSetUp) {
     EXPECT_FALSE(body->HasEnterAnimation());
     EXPECT_FALSE(body->HasExitAnimation());
     EXPECT_TRUE(body->IsControlsPlayerAnimations());
+}
+
+TEST(CarTransformer, EachCarTakesItsOwnFullCopyOfTheRobotsToughness) {
+    VehicleWorld w;
+    Engine::SceneObject* robot = w.world->templates().Add("test/Robot", [](Engine::SceneObject& root) {
+        auto* status = root.AddComponent<Game::HitEntity>();
+        status->Health = Game::CharacterStat("Health", 400.f, 0.f);
+        status->Health.Current = 150.f; // a template hurt by an earlier mistake must not hand it on
+        status->Defence.SetValue(Game::DamageType::Bullet, 0.5f);
+        status->ExperienceForAKill = 250.f;
+    });
+    CarTransformer* disguises[2] = {};
+    Game::Vehicle::VehicleStatus* statuses[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Game::Vehicle::DrivableCar* car = w.Spawn("vehicles/TransformerCar", Vector3(i * 6.f, 0, 0));
+        ASSERT_NE(car, nullptr);
+        disguises[i] = car->gameObject().AddComponent<CarTransformer>();
+        disguises[i]->NPCRobotPrefab = robot;
+        disguises[i]->TakeOverRobotStats();
+        statuses[i] = car->GetVehicleStatus();
+    }
+    ASSERT_NE(statuses[0], statuses[1]);
+    EXPECT_FLOAT_EQ(statuses[0]->Health.Max, 400.f);
+    EXPECT_FLOAT_EQ(statuses[0]->Health.Current, 400.f) << "filled";
+    EXPECT_FLOAT_EQ(statuses[0]->Defence.GetValue(Game::DamageType::Bullet), 0.5f);
+    EXPECT_FLOAT_EQ(statuses[0]->ExperienceForAKill, 250.f);
+    statuses[0]->OnHit(Game::DamageType::Instant, nullptr, 100.f, Vector3(0.f), Vector3(0, 0, 1));
+    EXPECT_FLOAT_EQ(statuses[0]->Health.Current, 300.f);
+    EXPECT_FLOAT_EQ(statuses[1]->Health.Current, 400.f) << "the other car keeps its own";
+    EXPECT_FLOAT_EQ(robot->GetComponent<Game::HitEntity>()->Health.Current, 150.f) << "the template is untouched";
+}
+
+TEST(CarTransformer, WithoutARobotTemplateItSaysSo) {
+    VehicleWorld w;
+    Game::Vehicle::DrivableCar* car = w.Spawn("vehicles/TransformerCar", Vector3(0.f));
+    ASSERT_NE(car, nullptr);
+    const float before = car->GetVehicleStatus()->Health.Current;
+    car->gameObject().AddComponent<CarTransformer>()->TakeOverRobotStats();
+    EXPECT_TRUE(w.world->log.Contains("NPCRobotPrefab", Engine::LogLevel::Error));
+    EXPECT_FLOAT_EQ(car->GetVehicleStatus()->Health.Current, before) << "the car keeps its own health";
 }
 
 } // namespace
