@@ -42,7 +42,7 @@ public:
     // Raised once when an exit sequence ends, then cleared.
     Engine::Event<> DummyExitEvent;
 
-    bool HaveDriver() const { return seatTaken; }
+    virtual bool HaveDriver() const { return seatTaken; }
     bool DriverOnVehicle() const { return driverOnVehicle; }
     Game::HumanoidStatusNPC* InitedStatusNPC() const { return initedStatusNpc.get(); }
     Engine::SceneObject* InitedDriverModel() const { return initedDriverModel.get(); }

@@ -19,6 +19,7 @@
 #include "vehicles/GarageSensor.h"
 #include "vehicles/HideMe.h"
 #include "vehicles/OnCollisionEnterRerouting.h"
+#include "vehicles/PlayerSeatedAtStart.h"
 #include "vehicles/SimpleWheelController.h"
 #include "vehicles/SteeringWheels.h"
 #include "vehicles/VehicleSound.h"
@@ -27,6 +28,8 @@
 #include "vehicles/VehiclesColorList.h"
 #include "vehicles/air/AirTypes.h"
 #include "vehicles/mech/MechTypes.h"
+#include "vehicles/bike/BikeTypes.h"
+#include "vehicles/tank/TankTypes.h"
 #include "world/ObjectRespawnerBase.h"
 #include "world/PseudoDynamicObject.h"
 #include "world/TrafficDriver.h"
@@ -67,6 +70,9 @@ void RegisterVehicleTypes() {
     RegisterAirVehicleTypes();
     RegisterMechVehicleTypes();
     RegisterTransformerVehicleTypes();
+    ComponentType::Register<Vehicle::PlayerSeatedAtStart>();
+    RegisterBikeTypes();
+    RegisterTankTypes();
 }
 
 } // namespace Game

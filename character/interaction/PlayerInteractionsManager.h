@@ -68,6 +68,24 @@ public:
         logged = true;
     }
 
+    // The hero sits in his vehicle and nothing is moving him in or out of it.
+    virtual bool IsPossibleGetOut() const { return inVehicle && sitInVehicle && LastDrivableVehicle; }
+
+    // Takes the hero out of his vehicle by its kind; `isRaggdol` for a crash that already made him a
+    // ragdoll. The exits themselves come with the hero's vehicle side.
+    virtual void GetOutFromVehicle(bool /*isRaggdol*/) {
+        if (!IsPossibleGetOut()) return;
+        static bool logged = false;
+        if (!logged) Engine::Log::Warning("GetOutFromVehicle: getting out is not built yet", gameObject().name());
+        logged = true;
+    }
+
+    // The hero model's hips back under his own skeleton; comes with the seat hand-over.
+    virtual void ResetCharacterHipsParent() {}
+
+    // Swaps the hero's skeleton with the one seated in the vehicle (or back); comes with the seat hand-over.
+    virtual void SwitchSkeletons(bool /*on*/, bool /*isAnimatorRebind*/) {}
+
     // Forgets the vehicle; the get-in buttons it would also hide come with the button work.
     virtual void ResetLastDrivableVehicle() { LastDrivableVehicle = nullptr; }
 

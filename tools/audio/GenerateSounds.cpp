@@ -364,6 +364,46 @@ Samples RadioTune(uint32_t seed, double bpm, const std::vector<double>& scale, d
 Samples RadioCityBeat() { return RadioTune(101, 124, {261.63, 293.66, 329.63, 392.0, 440.0, 523.25}, 10.0); }
 Samples RadioNightDrive() { return RadioTune(211, 96, {220.0, 261.63, 293.66, 329.63, 392.0, 440.0}, 10.0); }
 Samples RadioOldTown() { return RadioTune(307, 140, {196.0, 246.94, 293.66, 349.23, 392.0, 493.88}, 10.0); }
+// A motorcycle engine loop: a lighter twin than the car's, sharper pulses and more rasp, looping on whole
+// cycles like the car's.
+Samples MotoEngine(double rpmHz, double rasp, uint32_t seed) {
+    Noise n(seed);
+    LowPass lp;
+    return Make(1.0, [&, rpmHz, rasp](double t, int) {
+        const double f = rpmHz;
+        const double pulses = std::sin(2 * kPi * f * t) + 0.8 * std::sin(2 * kPi * 2 * f * t) +
+                              0.5 * std::sin(2 * kPi * 4 * f * t) + 0.3 * std::sin(2 * kPi * 6 * f * t);
+        return std::tanh(2.2 * pulses) + rasp * lp.Run(n.Next(), 2200);
+    });
+}
+
+Samples MotoEngineIdle() { return MotoEngine(45, 0.2, 89); }
+Samples MotoEngineLow() { return MotoEngine(70, 0.25, 97); }
+Samples MotoEngineMid() { return MotoEngine(100, 0.3, 101); }
+Samples MotoEngineHigh() { return MotoEngine(140, 0.35, 103); }
+
+// A tank's diesel: a slow deep throb with clatter, looping on whole cycles.
+Samples TankEngine() {
+    Noise n(107);
+    LowPass lp;
+    return Make(1.0, [&](double t, int) {
+        const double f = 22;
+        const double throb = std::sin(2 * kPi * f * t) + 0.7 * std::sin(2 * kPi * 2 * f * t) + 0.4 * std::sin(2 * kPi * 3 * f * t);
+        const double clatter = lp.Run(n.Next(), 600) * (0.6 + 0.4 * std::sin(2 * kPi * 11 * t));
+        return std::tanh(1.3 * throb) + 0.5 * clatter;
+    });
+}
+
+// The tank gun: a sharp crack over a long low boom.
+Samples TankCannon() {
+    Noise n(109);
+    LowPass lp;
+    return Make(1.4, [&](double t, int) {
+        const double crack = n.Next() * std::exp(-t * 60);
+        const double boom = lp.Run(n.Next(), 300 - 150 * t) * std::exp(-t * 3.5) * 2.5;
+        return crack + boom + std::sin(2 * kPi * (55 - 25 * t) * t) * std::exp(-t * 4);
+    });
+}
 
 } // namespace
 
@@ -402,7 +442,13 @@ int main(int argc, char** argv) {
                   {"police_siren", PoliceSiren, 0.55},
                   {"radio_city_beat", RadioCityBeat, 0.5},
                   {"radio_night_drive", RadioNightDrive, 0.5},
-                  {"radio_old_town", RadioOldTown, 0.5}};
+                  {"radio_old_town", RadioOldTown, 0.5},
+                  {"moto_engine_idle", MotoEngineIdle, 0.5},
+                  {"moto_engine_low", MotoEngineLow, 0.55},
+                  {"moto_engine_mid", MotoEngineMid, 0.55},
+                  {"moto_engine_high", MotoEngineHigh, 0.55},
+                  {"tank_engine", TankEngine, 0.6},
+                  {"tank_cannon", TankCannon, 0.95}};
     for (const Sound& s : sounds) {
         Samples samples = s.make();
         Normalize(samples, s.peak);
