@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/CameraManager.h"
 #include "camera/effects/EffectManager.h"
+#include "camera/effects/Effects.h"
+#include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/HitEntity.h"
 #include "character/interaction/PlayerInteractionsManager.h"
@@ -175,7 +178,9 @@ Engine::Routine Transformer::ToCar() {
     Engine::SceneObject& robot = RobotObject();
     if (isPlayer) {
         if (AnimationController* animation = mainController.get()) animation->useIKLook = false;
-        if (EffectManager* effects = EffectManager::Instance()) effects->StopAll();
+        if (CameraManager* rig = CameraManager::Instance())
+            if (CameraMode* mode = rig->GetCurrentCameraMode()) mode->SetCameraConfigMode("Default");
+        if (EffectManager* effects = EffectManager::Instance()) effects->Create<SprintShake>()->Stop();
     }
     co_await Engine::WaitSeconds{timeToTPose};
 

@@ -165,6 +165,17 @@ TEST(Transformer, BothFormsShareOneHealthAndTheCarsReturnNeverRefillsIt) {
     EXPECT_FLOAT_EQ(w.hero->Health.Current, 70.f) << "the old car no longer shares it";
 }
 
+TEST(Transformer, AHurtRobotIsNoLessHurtForTakingTheWheel) {
+    TransformerWorld w;
+    w.hero->Health.Set(60.f);
+    w.ToCar();
+    ASSERT_NE(w.Car(), nullptr);
+    EXPECT_FLOAT_EQ(w.Car()->GetVehicleStatus()->Health.Current, 60.f) << "getting in refilled nothing";
+    w.transformer->Transform();
+    w.Seconds(kToRobot + 0.1f);
+    EXPECT_FLOAT_EQ(w.hero->Health.Current, 60.f);
+}
+
 TEST(Transformer, NoRoomRefusesTheChangeWithTheFailSound) {
     struct Case {
         const char* name;
