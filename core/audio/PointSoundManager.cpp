@@ -1,6 +1,7 @@
 #include "core/audio/PointSoundManager.h"
 
 #include "core/audio/SoundManager.h"
+#include "core/pool/PoolError.h"
 #include "core/pool/PoolManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
@@ -38,7 +39,15 @@ void PointSoundManager::PlaySound(const std::shared_ptr<Engine::AudioClip>& clip
     Engine::SceneObject* prefab = specificPointSound ? specificPointSound : pointSound.get();
     if (!prefab) return;
     PoolManager& pool = PoolManager::Instance();
-    Engine::SceneObject* player = pool.GetFromPool(*prefab);
+    Engine::SceneObject* player = nullptr;
+    try {
+        player = pool.GetFromPool(*prefab);
+    } catch (const PoolError&) {
+        // Every player is busy (a big gunfight): this sound is skipped rather than ending the game.
+        if (!poolFullWarned) Engine::Log::Warning("Every point sound player is busy: sounds are skipped", prefab->name());
+        poolFullWarned = true;
+        return;
+    }
     if (!player) return;
     player->transform().SetPosition(position);
     if (Engine::AudioSource* source = player->GetComponent<Engine::AudioSource>()) {

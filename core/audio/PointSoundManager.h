@@ -77,6 +77,7 @@ private:
     static PointSoundManager* instance;
 
     float currentVolume = 0.f;
+    bool poolFullWarned = false;
     std::mt19937 random_{std::random_device{}()};
 };
 

@@ -54,6 +54,7 @@ public:
         by = disturber;
         direction = d;
         DummyDriver::DropRagdoll(disturber, d, canWakeUp, onWater, h);
+        seated = false; // a dropped driver leaves the seat
     }
     template <class B> static void Describe(B&) {}
 };

@@ -173,3 +173,17 @@ TEST_F(PointSoundManagerTest, EnteringAnAnimationStatePlaysItsSoundWhereTheObjec
     EXPECT_EQ(s->transform().position(), Engine::Vector3(5, 1, 2));
     EXPECT_EQ(TemplateOf(s), defaultPlayer);
 }
+
+TEST_F(PointSoundManagerTest, WithEveryPlayerBusyAFurtherSoundIsSkippedNotThrown) {
+    PointSoundManager* m = Manager(1.f, {});
+    const int limit = Game::PoolManager::kDefaultMaximumCount;
+    for (int i = 0; i < limit; ++i)
+        m->Play3DSoundOnPoint({0, 0, 0}, boom);
+    const size_t busy = PlayersInUse().size();
+    EXPECT_NO_THROW(m->Play3DSoundOnPoint({0, 0, 0}, boom));
+    EXPECT_NO_THROW(m->Play3DSoundOnPoint({0, 0, 0}, bang));
+    EXPECT_EQ(PlayersInUse().size(), busy) << "nothing more plays while every player is busy";
+    w.Step(40, 1.f / 60.f); // the clips end and their players come back
+    m->Play3DSoundOnPoint({0, 0, 0}, crash);
+    EXPECT_EQ(Latest()->clip, crash) << "a freed player plays again";
+}
