@@ -34,6 +34,7 @@
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
 #include "vehicles/VehicleStatus.h"
+#include "vehicles/transformer/Transformer.h"
 #include "vehicles/tank/DrivableTank.h"
 
 namespace Vantage {
@@ -130,6 +131,39 @@ Json TargetsOf(const Engine::Scene& scene, const Game::HitEntity* hero) {
         targets[e->gameObject().name()] = t;
     }
     return targets;
+}
+
+// Every transforming robot: its form, whether it is changing, its size, the box that grows into the car,
+// and the car it rides as.
+Json TransformersOf(const Engine::Scene& scene) {
+    Json all = Json::object();
+    for (Game::Vehicle::Transformer* t : scene.FindObjectsOfType<Game::Vehicle::Transformer>()) {
+        const Engine::SceneObject& robot = t->RobotObject();
+        Json j;
+        j["form"] = t->CurrentForm() == Game::Vehicle::TransformerForm::Car ? "Car" : "Robot";
+        j["transforming"] = t->Transforming();
+        j["started"] = t->Started();
+        j["refused"] = t->Refused();
+        j["position"] = ToJson(robot.transform().position());
+        j["scale"] = ToJson(robot.transform().lossyScale());
+        j["insideCar"] = robot.transform().parent() != nullptr;
+        j["boxSize"] = ToJson(t->AuthoredBoxSize());
+        if (const auto* box = t->transformationCollider.get()) j["boxSizeNow"] = ToJson(box->size);
+        if (const auto* model = t->robotModel.get()) j["robotShown"] = model->activeInHierarchy();
+        if (const auto* health = robot.GetComponent<Game::HitEntity>()) j["health"] = health->Health.Current;
+        if (Game::Vehicle::DrivableVehicle* car = t->Car()) {
+            Json c;
+            c["name"] = car->gameObject().name();
+            c["position"] = ToJson(car->transform().position());
+            c["driven"] = car->Controller() != nullptr;
+            if (auto* status = car->GetVehicleStatus()) c["health"] = status->Health.Current;
+            j["car"] = c;
+        } else {
+            j["car"] = nullptr;
+        }
+        all[robot.name()] = j;
+    }
+    return all;
 }
 
 // The traffic around the hero: the live counts against the targets, and every spawned car and pedestrian.
@@ -326,6 +360,7 @@ bool WriteHeroReport(const std::string& path) {
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
     if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
     if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
+    if (runtime) report["transformers"] = TransformersOf(runtime->scene());
     if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
     if (runtime) report["rides"] = RidesOf(runtime->scene());
     const Json npcs = Game::NpcReport();

@@ -15,6 +15,7 @@
 #include "vehicles/PoliceDispatch.h"
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
+#include "vehicles/transformer/TransformerTypes.h"
 #include "vehicles/GarageSensor.h"
 #include "vehicles/HideMe.h"
 #include "vehicles/OnCollisionEnterRerouting.h"
@@ -68,6 +69,7 @@ void RegisterVehicleTypes() {
     ComponentType::Register<HumanoidStatusNPC>();
     RegisterAirVehicleTypes();
     RegisterMechVehicleTypes();
+    RegisterTransformerVehicleTypes();
     ComponentType::Register<Vehicle::PlayerSeatedAtStart>();
     RegisterBikeTypes();
     RegisterTankTypes();

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the transforming robot's component types.
+namespace Game {
+void RegisterTransformerVehicleTypes();
+}
