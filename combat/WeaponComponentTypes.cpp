@@ -1,6 +1,7 @@
 #include "combat/WeaponComponentTypes.h"
 
 #include "combat/AmmoManager.h"
+#include "combat/DialogSlotHelpers.h"
 #include "combat/MeleeHitAssistant.h"
 #include "combat/MeleeWeapon.h"
 #include "combat/RangeWeaponProjectile.h"
@@ -33,6 +34,8 @@ void RegisterWeaponComponentTypes() {
     Engine::ComponentType::Register<EnergyAmmoContainer>();
     Engine::ComponentType::Register<WeaponManager>();
     Engine::ComponentType::Register<UIWeaponHelper>();
+    Engine::ComponentType::Register<DialogWeaponSlotHelper>();
+    Engine::ComponentType::Register<DialogSuperpowerSlotHelper>();
     Engine::ComponentType::Register<LineController>();
     Engine::ComponentType::Register<ParticleSystemsPack>();
     Engine::ComponentType::Register<LineControllersPack>();

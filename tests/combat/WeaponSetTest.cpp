@@ -1,8 +1,11 @@
 // The hero's slots: which slot a new weapon goes to, the lock, equipping (also for a while), the loadout
 // it writes, turning through the flat list, and the melee damage stat.
+#include "character/player/PlayerManager.h"
+#include "combat/DialogSlotHelpers.h"
 #include "combat/MeleeWeapon.h"
 #include "combat/WeaponController.h"
 #include "shop/Loadout.h"
+#include "shop/ShopDialogPanel.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace CombatTest {
@@ -178,3 +181,78 @@ TEST(WeaponController, AnUnknownPendingAttackIsReported) {
 
 } // namespace
 } // namespace CombatTest
+
+// A dialog panel that records what its slots asked of it.
+struct RecordingPanel : Game::Shop::ShopDialogPanel {
+    VANTAGE_COMPONENT("TestRecordingPanel")
+public:
+    std::vector<std::string> calls;
+    bool CheckAvailable(Game::Shop::DialogSlotHelper& slot, Game::Items::GameItem*) override {
+        calls.push_back("available " + std::to_string(slot.SlotIndex));
+        slot.BuyFirst = slot.SlotIndex == 2; // the weapon panel marks slots to buy here
+        return true;
+    }
+    std::string GetImage(Game::Shop::DialogSlotHelper& slot) override {
+        calls.push_back("image " + std::to_string(slot.SlotIndex));
+        return slot.SlotIndex == 0 ? "" : "icons/pistol.png";
+    }
+    bool CheckHighlighted(Game::Shop::DialogSlotHelper& slot, Game::Items::GameItem*) override {
+        return slot.SlotIndex == 1;
+    }
+    void ProceedSlot(Game::Shop::DialogSlotHelper& slot) override { calls.push_back("place " + std::to_string(slot.SlotIndex)); }
+    void BuySlot(Game::Shop::DialogSlotHelper& slot) override { calls.push_back("buy " + std::to_string(slot.SlotIndex)); }
+    template <class B> static void Describe(B&) {}
+};
+
+TEST(DialogSlots, ThePanelRefreshShowsIconFrameAndWatermarkAndAClickBuysOrPlaces) {
+    CombatWorld t;
+    auto* panel = t.w.Create("Panel")->AddComponent<RecordingPanel>();
+    std::vector<Game::Weapons::DialogWeaponSlotHelper*> slots;
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject* o = t.w.Create("Slot" + std::to_string(i));
+        auto* slot = o->AddComponent<Game::Weapons::DialogWeaponSlotHelper>();
+        slot->SlotIndex = i;
+        slot->DialogPanel = panel;
+        slot->Button = o->AddComponent<Engine::Button>();
+        slot->Button->interactable = false;
+        slot->ButtonIcon = t.w.Create("Frame", o)->AddComponent<Engine::Image>();
+        slot->ItemIcon = t.w.Create("Icon", o)->AddComponent<Engine::Image>();
+        slot->WaterMark = t.w.Create("Mark", o);
+        panel->DialogHelpers.push_back(slot);
+        slots.push_back(slot);
+    }
+    panel->UpdatePanel(nullptr);
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"available 0", "image 0", "available 1", "image 1",
+                                                      "available 2", "image 2"}));
+    struct Want {
+        bool icon, mark;
+        Engine::Color frame;
+    };
+    const Want want[] = {{false, true, slots[0]->AvailavleColor},
+                         {true, false, slots[1]->HighlightedColor},
+                         {true, true, slots[2]->AvailavleColor}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(slots[i]->Button->interactable);
+        EXPECT_EQ(slots[i]->ItemIcon->gameObject().activeSelf(), want[i].icon);
+        EXPECT_EQ(slots[i]->WaterMark->activeSelf(), want[i].mark);
+        EXPECT_EQ(slots[i]->ButtonIcon->color, want[i].frame);
+    }
+    EXPECT_EQ(slots[1]->ItemIcon->spritePath, "icons/pistol.png");
+    panel->calls.clear();
+    slots[1]->OnClick();
+    slots[2]->OnClick();
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"place 1", "buy 2"}));
+}
+
+TEST(DialogSlots, AWeaponSlotStandsForTheDefaultControllersSlot) {
+    Armoury a;
+    auto* players = a.t.w.Create("Players")->AddComponent<Game::PlayerManager>();
+    auto* slot = a.t.w.Create("DialogSlot")->AddComponent<Game::Weapons::DialogWeaponSlotHelper>();
+    slot->SlotIndex = 2;
+    EXPECT_EQ(slot->RelatedSlot(), nullptr) << "no hero yet";
+    players->DefaultWeaponController = a.weapons;
+    EXPECT_EQ(slot->RelatedSlot(), &a.weapons->WeaponSet.Slots[2]);
+    slot->SlotIndex = 3;
+    EXPECT_EQ(slot->RelatedSlot(), nullptr) << "beyond the hero's slots";
+}
