@@ -16,4 +16,17 @@ void DummyDriver::DropRagdoll(HitEntity* /*disturber*/, const Engine::Vector3& /
     }
 }
 
+void DummyDriver::InitOutOfVehicle(bool /*force*/, HitEntity* disturber, bool isReplaceOnRagdoll) {
+    if (!driverOnVehicle) return;
+    if (isReplaceOnRagdoll) {
+        DropRagdoll(disturber, -transform().forward(), false, false, 0.f);
+        return;
+    }
+    driverOnVehicle = false;
+    if (!exitLogged) {
+        exitLogged = true;
+        Engine::Log::Info("the NPC driver's walk away from the vehicle comes with the NPC drivers", gameObject().name());
+    }
+}
+
 } // namespace Game::Vehicle

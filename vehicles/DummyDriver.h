@@ -26,11 +26,16 @@ public:
     virtual void DropRagdoll(HitEntity* disturber, const Engine::Vector3& direction, bool canWakeUp,
                              bool isOnWater, float waterHight);
 
+    // The hero takes the vehicle: the driver leaves his seat (forced when pulled out, as a pushed ragdoll
+    // when asked). For now the seat is only given up; the walking NPC comes with the NPC drivers.
+    virtual void InitOutOfVehicle(bool force, HitEntity* disturber, bool isReplaceOnRagdoll);
+
     template <class B> static void Describe(B& t) { t.Field("DriverDead", &DummyDriver::DriverDead); }
 
 private:
     bool driverOnVehicle = false;
     bool droppedLogged = false;
+    bool exitLogged = false;
 };
 
 } // namespace Game::Vehicle
