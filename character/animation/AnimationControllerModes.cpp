@@ -41,6 +41,8 @@ void AnimationController::GetInOutVehicle(VehicleType vehicleType, bool isGettin
         return;
     }
     a->SetInt(VehicleTypeHash, static_cast<int>(vehicleType) + kGetOutTypeOffset);
+    // A seating without animation leaves its get-in trigger unread: it must not play once he is out.
+    a->ResetTrigger(GetInHash);
     a->SetTrigger(GetOutHash);
     if (!jump)
         a->SetBool(ForceGetHash, force);

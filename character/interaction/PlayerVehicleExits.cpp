@@ -144,6 +144,8 @@ void PlayerInteractionsManager::CommonExitTail(Vehicle::IDrivableVehicle& vehicl
 
 void PlayerInteractionsManager::DieInCar() {
     if (!inVehicle) return;
+    // The seat may die before the hero does (a blow that kills it outright): he dies with it, once.
+    if (Game::Player* seated = Player(); seated && !seated->Dead) seated->Dead = true;
     Vehicle::IDrivableVehicle* vehicle = LastVehicle();
     if (vehicle) RadioOff(*vehicle);
     if (PlayerDieManager* deaths = PlayerDieManager::Instance()) {
