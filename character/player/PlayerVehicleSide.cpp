@@ -87,12 +87,9 @@ void Player::MoveToCarFunction(const Engine::Vector2& moveInput) {
         interactions->RemoveObstacles();
         return;
     }
-    if (enableNavMeshAgentOnEnterInVehicle) {
-        const Engine::SceneObject* door = CarToMove.get();
-        if (!navigation || !door) {
-            stopWalk();
-            return;
-        }
+    const Engine::SceneObject* door = CarToMove.get();
+    // Without an agent (or a door to walk to) there is no walk: he is seated as soon as he may be.
+    if (enableNavMeshAgentOnEnterInVehicle && navigation && door) {
         const Engine::Vector3 goal = door->transform().position();
         if (!navigation->enabled()) {
             navigation->SetEnabled(true);

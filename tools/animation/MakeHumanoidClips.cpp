@@ -44,13 +44,14 @@ struct ClipSpec {
 };
 
 // Sitting down through a door: the near leg goes in first, the body slides towards the seat and the
-// seat pose is taken over by the vehicle's driver skeleton from StartTweak on.
+// seat pose is taken over by the vehicle's driver skeleton from StartTweak on. No root motion: the pull
+// onto the enter point places the hero.
 ClipSpec GetInSide(const char* name, float side) {
     using HB = HumanBone;
     return {name,
             1.5f,
             false,
-            0.3f,
+            0,
             0,
             {{"StartTweak", 0.6f}},
             [side](float t) {
@@ -69,16 +70,16 @@ ClipSpec GetInSide(const char* name, float side) {
                 p.hipsOffset = {0.25f * side * std::min(1.f, t * 1.2f), -0.45f * std::min(1.f, t * 1.2f), 0};
                 return p;
             },
-            0.4f * side};
+            0};
 }
 
-// Stepping out: the near leg leaves first, the body rises and the hero stands clear of the door.
+// Stepping out: the near leg leaves first and the body rises; he was placed at the exit point already.
 ClipSpec GetOutSide(const char* name, float side) {
     using HB = HumanBone;
     return {name,
             1.2f,
             false,
-            -0.3f,
+            0,
             0,
             {{"ExitAnimStart", 0.05f}, {"ExitAnimEnd", 0.95f}},
             [side](float t) {
@@ -97,7 +98,7 @@ ClipSpec GetOutSide(const char* name, float side) {
                 p.hipsOffset = {0, -0.45f * (1.f - t), 0};
                 return p;
             },
-            -0.4f * side};
+            0};
 }
 
 float Wave(float phase, float cycles = 1, float shift = 0) {
