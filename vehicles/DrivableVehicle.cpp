@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "quests/VehicleEvents.h"
 #include "vehicles/DummyDriver.h"
+#include "vehicles/SimpleWheelController.h"
 #include "vehicles/VehicleController.h"
 #include "vehicles/VehicleSource.h"
 #include "vehicles/VehicleSpecific.h"
@@ -356,6 +357,11 @@ bool DrivableVehicle::ThrowOffRider(HitEntity* disturber, const Engine::Vector3&
     if (!rider || !rider->HaveDriver()) return false;
     rider->DropRagdoll(disturber, direction, false, false, 0.f);
     return true;
+}
+
+void DrivableVehicle::ResetWheelColliders() {
+    for (SimpleWheelController* wheel : gameObject().GetComponentsInChildren<SimpleWheelController>(true))
+        wheel->ResetWheelCollider();
 }
 
 Engine::Transform* DrivableVehicle::JumpOutPoint() const {

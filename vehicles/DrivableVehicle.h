@@ -184,6 +184,7 @@ public:
     // The hero's side of getting in and out.
     bool ThrowOffRider(HitEntity* disturber, const Engine::Vector3& direction) override;
     Engine::Transform* JumpOutPoint() const override;
+    void ResetWheelColliders() override;
     const Engine::Collider* SourceCollider() const override { return boxSource.get(); }
     float SitPositionLerpTic() const override { return ToSitPositionLerpTic; }
     bool IsDeepInWater() const override { return DeepInWater; }

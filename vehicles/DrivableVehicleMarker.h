@@ -54,6 +54,8 @@ public:
     virtual bool AddObstacle() { return false; }
     virtual void RemoveObstacle() {}
     virtual void StopVehicle() {}
+    // Every wheel back to its start radius (a two-wheeler about to be mounted).
+    virtual void ResetWheelColliders() {}
     // Index 0 the enter point, 1 the second side's, 3 where the hero stands pulling a driver out.
     virtual Engine::Transform* EnterFromPosition(int /*index*/) const { return nullptr; }
     virtual Engine::Transform* JumpOutPoint() const { return nullptr; }

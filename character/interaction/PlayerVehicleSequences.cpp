@@ -108,7 +108,7 @@ void PlayerInteractionsManager::GetInOutMoto(bool goIn, bool /*isRagdoll*/) {
     if (!hero || !object) return;
     Engine::Transform& t = object->transform();
     if (Engine::Math::Dot(t.up(), Engine::Math::Up) <= 0.9f) t.SetPosition(t.position() + Engine::Math::Up);
-    vehicle->ReleaseBrakes();
+    vehicle->ResetWheelColliders();
     t.LookAt(t.position() + t.forward() * 2.f);
     FreezeRollOnly(*vehicle);
     if (Engine::Rigidbody* body = vehicle->MainRigidbody()) body->SetVelocity(Engine::Vector3(0.f));

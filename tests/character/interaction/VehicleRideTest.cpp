@@ -224,3 +224,37 @@ TEST_F(Ride, SwitchingHeroesWhileSeatedTakesTheHeroOutFirst) {
 
 } // namespace
 } // namespace RideTest
+
+namespace RideTest {
+namespace {
+
+// The Game scene is wired for driving: the buttons, the car panel and the driving camera are there.
+TEST(GameSceneRide, TheButtonsTheCarPanelAndTheDrivingCameraAreWired) {
+    Game::BaseProfile::ResetState();
+    Game::ResetSettings();
+    {
+        Engine::Testing::World world;
+        Vantage::RegisterAllTypes();
+        Vantage::LoadProjectSettings();
+        ASSERT_TRUE(world.runtime().scenes().LoadSceneNow("Game"));
+        world.Step(2);
+        Game::PlayerInteractionsManager* interactions = Game::PlayerInteractionsManager::Instance();
+        ASSERT_NE(interactions, nullptr);
+        ASSERT_NE(interactions->GetInVehicleButton.get(), nullptr);
+        ASSERT_NE(interactions->GetOutVehicleButton.get(), nullptr);
+        EXPECT_EQ(interactions->GetOutVehicleButton->transform().parent()->gameObject().name(), "Car");
+        Game::CameraManager* rig = Game::CameraManager::Instance();
+        ASSERT_NE(rig, nullptr);
+        EXPECT_NO_THROW(rig->GetCameraModeByType(Game::CameraModes::Type::ThirdPersonVehicle));
+        Game::Player* hero = Game::PlayerManager::Instance()->Player.get();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_NE(hero->DriverStatusPrefab.get(), nullptr);
+        for (const Engine::LogEntry& e : world.log.Entries())
+            EXPECT_NE(e.level, Engine::LogLevel::Error) << e.message << " (" << e.context << ")";
+    }
+    Game::BaseProfile::ResetState();
+    Game::ResetSettings();
+}
+
+} // namespace
+} // namespace RideTest
