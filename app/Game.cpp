@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "app/ProjectSettings.h"
+#include "app/debug/CheatPanel.h"
+#include "app/debug/CheatScript.h"
 #include "app/RunOutputs.h"
 #include "app/Soak.h"
 #include "app/WindowSettings.h"
@@ -89,6 +91,7 @@ int RunGame(const Options& options) {
     if (!options.headless) {
         debugGui = std::make_unique<Engine::DebugGui>(scene, *display);
         Game::RegisterToolsPanel(*debugGui);
+        RegisterCheatPanel(*debugGui);
     }
 
     // Every camera configuration of a loaded scene gets its live editor on the debug GUI.
@@ -112,6 +115,16 @@ int RunGame(const Options& options) {
             qualityStored = true;
         });
     }
+
+    std::vector<CheatRequest> cheatRequests;
+    for (const std::string& text : options.cheats) {
+        std::string error;
+        if (!ParseCheat(text, cheatRequests.emplace_back(), error)) {
+            Engine::Log::Error(error);
+            return 1;
+        }
+    }
+    CheatScript cheats(std::move(cheatRequests));
 
     std::string sceneName = options.scene.empty() ? project.startScene : options.scene;
     if (!runtime.scenes().LoadSceneNow(sceneName)) return 1;
@@ -151,6 +164,7 @@ int RunGame(const Options& options) {
             last = now;
         }
         runtime.Step(dt);
+        cheats.AfterFrame(runtime.clock().time());
         if (soak) soak->AfterFrame(runtime.clock().time(), i + 1);
         outputs.AfterFrame(i, *display);
         display->Present();

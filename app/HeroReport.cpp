@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/debug/DebugReport.h"
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
@@ -21,6 +22,7 @@
 #include "vehicles/CarController.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/VehicleStatus.h"
+#include "vehicles/air/AirReport.h"
 
 namespace Vantage {
 namespace {
@@ -218,8 +220,10 @@ bool WriteHeroReport(const std::string& path) {
     }
     report["vehicle"] = VehicleSectionOf(hero);
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
+    if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
     std::ofstream out(path);
     out << report.dump(2) << '\n';
     // A full disk only shows when the buffer goes out.

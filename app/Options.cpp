@@ -9,7 +9,7 @@ const char* Usage() {
     return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
            "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n"
            "               [--report PATH] [--vsync on|off] [--quality low|mid|high|ultra]\n"
-           "               [--soak SEED [--memory-every SECONDS]]\n";
+           "               [--soak SEED [--memory-every SECONDS]] [--cheat NAME[@SECONDS][:X,Z]]...\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -55,6 +55,9 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.screenshot)) return false;
         } else if (a == "--input") {
             if (!value(out.inputScript)) return false;
+        } else if (a == "--cheat") {
+            if (!value(v)) return false;
+            out.cheats.push_back(v);
         } else if (a == "--report") {
             if (!value(out.report)) return false;
         } else if (a == "--vsync") {

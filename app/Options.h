@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vantage {
 
@@ -16,6 +17,7 @@ struct Options {
     std::string screenshot;
     std::string inputScript;
     std::string report;        // JSON of where the hero and the camera ended up, written at exit
+    std::vector<std::string> cheats; // --cheat, in the order given (app/debug/CheatScript.h)
     std::optional<bool> vsync; // a window's; remembered for the next runs
     std::optional<int> quality; // a graphics quality level (6 low to 9 ultra), kept as the player's choice
     bool soak = false; // seeded random play with memory reports (app/Soak.h)

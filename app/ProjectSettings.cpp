@@ -5,6 +5,7 @@
 #include "character/animation/AnimationControllerTypes.h"
 #include "character/body/BodyTypes.h"
 #include "character/body/HumanTypes.h"
+#include "character/controllers/ControllerTypes.h"
 #include "character/player/PlayerSetupTypes.h"
 #include "character/player/PlayerTypes.h"
 #include "character/tools/CharacterToolTypes.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes() {
     Game::RegisterAnimationControllerTypes();
     Game::RegisterPlayerTypes();
     Game::RegisterPlayerSetupTypes();
+    Game::RegisterCharacterControllerTypes();
     Game::RegisterFrontEndTypes();
     Game::RegisterMarkTypes();
     Game::RegisterControlsTypes();

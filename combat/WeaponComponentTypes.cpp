@@ -3,6 +3,7 @@
 #include "combat/AmmoManager.h"
 #include "combat/MeleeHitAssistant.h"
 #include "combat/MeleeWeapon.h"
+#include "combat/RangeWeaponProjectile.h"
 #include "combat/RangedWeapon.h"
 #include "combat/WeaponController.h"
 #include "combat/WeaponInput.h"
@@ -19,6 +20,7 @@ namespace Game {
 void RegisterWeaponComponentTypes() {
     using namespace Weapons;
     Engine::ComponentType::Register<RangedWeapon>();
+    Engine::ComponentType::Register<RangeWeaponProjectile>();
     Engine::ComponentType::Register<MeleeWeapon>();
     Engine::ComponentType::Register<MeleeDamageTrigger>();
     Engine::ComponentType::Register<WeaponController>();

@@ -19,6 +19,7 @@
 #include "vehicles/VehicleSource.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/VehiclesColorList.h"
+#include "vehicles/air/AirTypes.h"
 #include "world/ObjectRespawnerBase.h"
 #include "world/PseudoDynamicObject.h"
 #include "world/TrafficDriver.h"
@@ -51,6 +52,7 @@ void RegisterVehicleTypes() {
     ComponentType::Register<GlobalComponent::PseudoDynamicObject>();
     ComponentType::Register<BodyPartDamageReciever>();
     ComponentType::Register<HumanoidStatusNPC>();
+    RegisterAirVehicleTypes();
 }
 
 } // namespace Game

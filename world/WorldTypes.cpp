@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentType.h"
 #include "world/NavMeshBaker.h"
 #include "world/ObjectRespawnerNPC.h"
+#include "world/PseudoDynamicObject.h"
 #include "world/TrafficManager.h"
 #include "world/TrafficSlider.h"
 #include "world/traffic/Node.h"
@@ -29,6 +30,7 @@ void RegisterWorldTypes() {
     Engine::ComponentType::Register<TrafficLightsGenerator>();
     Engine::ComponentType::Register<NavMeshBaker>();
     Engine::ComponentType::Register<ObjectRespawnerNPC>();
+    Engine::ComponentType::Register<GlobalComponent::PseudoDynamicObject>();
     RoadNetworkText::RegisterTypes();
 }
 

@@ -101,6 +101,7 @@ private:
     Engine::Routine KickAfterDelay(float seconds);
     // The blow's cases, each true when it applied to the target.
     bool KickHuman(Engine::SceneObject& target);
+    bool KickNpcBodyPart(Engine::SceneObject& target);
     bool KickLooseRagdoll(Engine::SceneObject& target, Engine::Rigidbody* own);
     bool KickRagdollBody(Engine::SceneObject& target, Engine::Rigidbody* own);
     bool KickVehicle(Engine::SceneObject& target, Engine::Rigidbody* own);

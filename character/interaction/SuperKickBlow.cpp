@@ -7,6 +7,9 @@
 #include "character/player/Player.h"
 #include "core/audio/PointSoundManager.h"
 #include "engine/time/Clock.h"
+#include "npc/BaseNPC.h"
+#include "npc/BodyPartDamageReciever.h"
+#include "npc/HumanoidStatusNPC.h"
 #include "vehicles/DrivableVehicleMarker.h"
 #include "world/PseudoDynamicObject.h"
 
@@ -38,7 +41,7 @@ void SuperKick::Kick() {
         entity->KilledByAbillity = Weapons::WeaponNameList::SuperKick;
 
     Engine::Rigidbody* own = target->GetComponent<Engine::Rigidbody>();
-    KickHuman(*target) || KickLooseRagdoll(*target, own) || KickRagdollBody(*target, own) ||
+    KickHuman(*target) || KickNpcBodyPart(*target) || KickLooseRagdoll(*target, own) || KickRagdollBody(*target, own) ||
         KickVehicle(*target, own) || KickProp(*target);
     isInKickState = false;
 }
@@ -54,6 +57,29 @@ bool SuperKick::KickHuman(Engine::SceneObject& target) {
                  hero ? hero->transform().forward() : transform().forward(), 0.f, false);
     if (ragdoll)
         if (auto* body = ragdoll->GetComponentInChildren<Engine::Rigidbody>()) Push(*body, currentMultipler);
+    PlayAt(transform().position(), TypeOfSound::KickHumen);
+    return true;
+}
+
+bool SuperKick::KickNpcBodyPart(Engine::SceneObject& target) {
+    // The city's NPCs take hits on the status beside their collider; a body part passes them on.
+    auto* part = target.GetComponent<BodyPartDamageReciever>();
+    auto* npc = part ? dynamic_cast<HumanoidStatusNPC*>(part->RerouteEntity.get())
+                     : target.GetComponent<HumanoidStatusNPC>();
+    if (!npc) return false;
+    Player* hero = player.get();
+    if (BaseNPC* root = npc->BaseNPC.get()) root->LastDesturber = hero;
+    if (npc->DeadByDamage(kickDamage)) npc->KilledByAbillity = Weapons::WeaponNameList::Ability;
+    currentMultipler = multipliers.human;
+    if (npc->Ragdollable) {
+        Engine::SceneObject* ragdoll = nullptr;
+        npc->ReplaceOnRagdoll(npc->Health.Current - kickDamage, ragdoll);
+        if (ragdoll)
+            if (Engine::Transform* hips = ragdoll->transform().Find(HumanoidStatusNPC::HipsPath))
+                if (auto* body = hips->gameObject().GetComponent<Engine::Rigidbody>()) Push(*body, currentMultipler);
+    }
+    npc->OnHit(DamageType::MeleeHit, hero, kickDamage, hitPosition,
+               hero ? hero->transform().forward() : transform().forward(), 0.f, false);
     PlayAt(transform().position(), TypeOfSound::KickHumen);
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Wires a hero model into the scene: the managers follow it and the on-screen controls are set up for
-// what it can do. For now the camera and minimap targets and the transformation buttons of a given HUD;
-// the upgrade panels, the vehicle panels and the HUD references join when those exist.
+// what it can do: the default hero's HUD references handed over, the rope and flight buttons shown as the
+// model allows, and the transformation or get-in/get-out buttons of the HUD and of each vehicle kind's
+// control panel the scene has. The upgrade panels and the model swaps join when those exist.
 #include <array>
 
 #include "ui/controls/ControlsType.h"
@@ -22,7 +23,7 @@ public:
         "Canvas/Game/Controls/Character/OnGroundControls/Transformation";
     static constexpr const char* kGetInButtonPath = "Canvas/Game/Controls/Character/OnGroundControls/GetInButton";
 
-    // uiRoot none: the in-level HUD found in the scene.
+    // uiRoot none: the in-level HUD of the scene, if any.
     static void SetUpManagers(const PlayerSetuperHelper& helper, Engine::SceneObject* uiRoot);
     static void SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& defaultHelper,
                         Engine::SceneObject* uiRoot);

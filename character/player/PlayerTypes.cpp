@@ -6,6 +6,7 @@
 #include "camera/effects/CameraEffectTypes.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/interaction/TargetManager.h"
+#include "character/player/CheatManager.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerDieManager.h"
 #include "combat/Explosion.h"
@@ -24,6 +25,7 @@ namespace Game {
 
 void RegisterPlayerTypes() {
     Engine::ComponentType::Register<Player>();
+    Engine::ComponentType::Register<CheatManager>();
     Engine::ComponentType::Register<LevelManager>();
     Engine::ComponentType::Register<StatBar>();
     RegisterCameraEffectTypes();

@@ -23,6 +23,7 @@
 #include "tools/city/GroundMeshes.h"
 #include "tools/city/Junctions.h"
 #include "tools/city/StreetMarkings.h"
+#include "tools/city/StreetProps.h"
 #include "tools/city/TrafficLights.h"
 #include "tools/city/TrafficNetwork.h"
 #include "world/WorldTypes.h"
@@ -266,6 +267,28 @@ int main(int argc, char** argv) {
                              Renderer(out.Mesh("Planter", *City::BuildPlanter(planterSize)), painted)));
     children.push_back(Solid("Kiosk", "SimpleStaticObject", {-7, 1.5f, 30}, kioskSize,
                              Renderer(out.Mesh("Kiosk", *City::BuildKiosk(kioskSize)), painted)));
+
+    // Street props: they stand until hit hard enough, then fly; the stash puts them back with their sector.
+    std::map<City::PropKind, std::string> propMeshes;
+    std::map<City::PropKind, int> propCounts;
+    Json props = Json::array();
+    for (const City::PropSpot& spot : City::PlaceStreetProps(plan)) {
+        const City::PropLook& look = City::LookOf(spot.kind);
+        if (!propMeshes.count(spot.kind)) propMeshes[spot.kind] = out.Mesh(look.name, *City::BuildProp(spot.kind));
+        props.push_back(
+            {{"name", std::string(look.name) + " " + std::to_string(++propCounts[spot.kind])},
+             {"layer", look.layer},
+             {"position", Vec(spot.position)},
+             {"rotation", Json::array({0, spot.yaw, 0})},
+             {"components",
+              Json::array({Renderer(propMeshes[spot.kind], painted),
+                           {{"type", "BoxCollider"}, {"center", Vec(look.colliderCentre)}, {"size", Vec(look.colliderSize)}},
+                           {{"type", "PseudoDynamicObject"},
+                            {"BodyMass", look.bodyMass},
+                            {"StayImpulse", look.stayImpulse},
+                            {"MaxVelocity", 75}}})}});
+    }
+    children.push_back({{"name", "Street Props"}, {"children", std::move(props)}});
 
     // Trees: the camera looks through them (it fades what is tagged so), each fading on its own material.
     std::map<std::string, std::string> treeMeshes;

@@ -12,6 +12,8 @@ class MiniMap : public Engine::Component {
     VANTAGE_COMPONENT("MiniMap")
 public:
     Engine::Ref<Engine::SceneObject> Target;
+    // The player's own mark on the map; the cheats' teleport goes there.
+    Engine::Ref<Engine::SceneObject> UserMark;
 
     ~MiniMap() override {
         if (instance_ == this) instance_ = nullptr;
@@ -34,7 +36,10 @@ public:
         if (instance_ == this) instance_ = nullptr;
     }
 
-    template <class B> static void Describe(B& t) { t.Field("Target", &MiniMap::Target); }
+    template <class B> static void Describe(B& t) {
+        t.Field("Target", &MiniMap::Target);
+        t.Field("UserMark", &MiniMap::UserMark);
+    }
 
 private:
     static inline MiniMap* instance_ = nullptr;

@@ -1,0 +1,42 @@
+#pragma once
+// The launcher: a ranged weapon whose shots are pooled physical projectiles (rockets, shells) instead of
+// hitscan rays. Vehicle and mech guns fire it along a direction; the hero's through the crosshair. A
+// projectile leaves the muzzle with the carrier's velocity added, so a rocket fired from a moving craft does
+// not fall behind it.
+#include "combat/RangedWeapon.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Game::Weapons {
+
+class RangeWeaponProjectile : public RangedWeapon {
+    VANTAGE_COMPONENT("RangeWeaponProjectile")
+public:
+    // Closer than this the projectile would burst inside the shooter: the blow lands at once.
+    static constexpr float MinDistanceForShoot = 1.f;
+    static constexpr float kFallbackAimDistance = 100.f;
+
+    Engine::Ref<Engine::SceneObject> Projectile;
+    float ProjectileSpeedRate = 50.f;
+    float CurveRate = 0.f;
+    Engine::Ref<Engine::Rigidbody> BaseRigidbody;
+
+    void Attack(HitEntity* owner) override;
+    void Attack(HitEntity* owner, const Engine::Vector3& direction) override;
+    using RangedWeapon::Attack;
+
+    template <class B> static void Describe(B& t) {
+        RangedWeapon::Describe(t);
+        t.Field("Projectile", &RangeWeaponProjectile::Projectile);
+        t.Field("ProjectileSpeedRate", &RangeWeaponProjectile::ProjectileSpeedRate);
+        t.Field("CurveRate", &RangeWeaponProjectile::CurveRate);
+        t.Field("BaseRigidbody", &RangeWeaponProjectile::BaseRigidbody);
+    }
+
+private:
+    Engine::Vector3 CarrierVelocity() const;
+    void Launch(HitEntity* owner, const Engine::Vector3& direction);
+    void PointBlank(const CastResult& cast, const Engine::Vector3& at, const Engine::Vector3& dir);
+    void MuzzleFlash();
+};
+
+} // namespace Game::Weapons
