@@ -245,7 +245,8 @@ bool PlayerInteractionsManager::IsDrivingAVehicle() const {
 }
 
 Engine::Vector3 PlayerInteractionsManager::GetPlayerPosition() const {
-    if (IsDrivingAVehicle()) return LastDrivableVehicle->transform().position();
+    // Seated counts too: between the seat and the controller's arrival he is where the vehicle is.
+    if (LastDrivableVehicle && (inVehicle || IsDrivingAVehicle())) return LastDrivableVehicle->transform().position();
     const Game::Player* hero = Player();
     if (!hero) return Engine::Vector3(0.f);
     if (const Engine::Transform* hips = hero->GetRagdollHips()) return hips->position();

@@ -168,6 +168,20 @@ void PlayerInteractionsManager::DieInCar() {
     }
     if (!vehicle || !hero) return;
     const VehicleType type = vehicle->GetVehicleType();
+    if (Engine::SceneObject* object = ObjectOf(*vehicle); object && !hero->transform().IsChildOf(object->transform())) {
+        // The vehicle put him out itself as it blew up round him: he falls dead where it put him.
+        ResetCharacterHipsParent();
+        SwitchSkeletons(false, true);
+        CommonExitTail(*vehicle, false);
+        hero->JumpOutFromVehicle(false, 0.f, true, false, false, false, vehicle);
+        if (CameraManager* cameras = CameraManager::Instance()) {
+            try {
+                cameras->SetMode(CameraModes::Type::Dead, false);
+            } catch (const std::out_of_range&) {
+            }
+        }
+        return;
+    }
     GetOutFromVehicle(false);
     // The exit above switched the camera back to the start mode; the dead camera holds from here.
     if (CameraManager* cameras = CameraManager::Instance()) {

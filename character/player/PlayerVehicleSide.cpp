@@ -65,7 +65,8 @@ void Player::MoveToCarFunction(const Engine::Vector2& moveInput) {
         if (navigation) navigation->SetEnabled(false);
     };
     if (!vehicle || !vehicleObject) {
-        stopWalk();
+        // Nothing to walk to: he stands until the stick takes him back.
+        if (moveInput.x != 0.f || moveInput.y != 0.f) stopWalk();
         return;
     }
     MoveToCarTimer += Engine::Time::deltaTime();
