@@ -14,6 +14,7 @@
 #include "app/WindowSettings.h"
 #include "camera/config/Config.h"
 #include "camera/config/LiveConfigEditor.h"
+#include "character/factions/FactionsManager.h"
 #include "character/player/PlayerManager.h"
 #include "core/profile/BaseProfileExecutor.h"
 #include "core/quality/QualityManager.h"
@@ -33,6 +34,17 @@ namespace Vantage {
 namespace {
 
 // Events the game reacts to beyond input: quitting, focus, fullscreen.
+// Sets the hero's standing with the police, as a wanted hero would start the level.
+void ApplyPoliceStanding(float standing) {
+    if (!Game::FactionsManager::InstanceExists()) {
+        Engine::Log::Error("--police-standing: the scene has no FactionsManager");
+        return;
+    }
+    Game::FactionsManager& factions = Game::FactionsManager::Instance();
+    factions.ChangePlayerRelations(Game::Faction::Police,
+                                   standing - factions.GetPlayerRelationsValue(Game::Faction::Police));
+}
+
 void HandleWindowEvent(const SDL_Event& e, Engine::Runtime& runtime, Engine::Display& display) {
     if (e.type == SDL_WINDOWEVENT) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SendApplicationFocus(false);
@@ -128,6 +140,7 @@ int RunGame(const Options& options) {
 
     std::string sceneName = options.scene.empty() ? project.startScene : options.scene;
     if (!runtime.scenes().LoadSceneNow(sceneName)) return 1;
+    if (options.policeStanding) ApplyPoliceStanding(*options.policeStanding);
 
     runtime.beforeFrame = [&] {
         input.BeginFrame();

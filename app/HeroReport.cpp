@@ -11,18 +11,34 @@
 #include "character/animation/AnimationController.h"
 #include "character/body/RagdollWakeUper.h"
 #include "character/interaction/PlayerInteractionsManager.h"
+#include "character/factions/FactionsManager.h"
 #include "character/interaction/SuperKick.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "combat/RangedWeapon.h"
 #include "combat/WeaponController.h"
+#include "combat/combos/ComboManager.h"
+#include "combat/special/MinigunRangedWeapon.h"
+#include "combat/WeaponManager.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
 #include "vehicles/CarController.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/VehicleStatus.h"
+#include "npc/BaseNPC.h"
+#include "core/sectors/SectorManager.h"
+#include "vehicles/DrivableVehicle.h"
+#include "world/TrafficDriver.h"
+#include "world/TrafficManager.h"
 #include "vehicles/air/AirReport.h"
+#include "vehicles/mech/MechReport.h"
+#include "vehicles/Autopilot.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/PoliceSiren.h"
+#include "vehicles/RadioManager.h"
+#include "vehicles/VehicleStatus.h"
+#include "vehicles/tank/DrivableTank.h"
 
 namespace Vantage {
 namespace {
@@ -88,13 +104,16 @@ Json KickOf(const Game::SuperKick& kick) {
     return k;
 }
 
-// The weapon in the hero's hand and, for a gun, its cartridge and reserve.
+// The weapon in the hero's hand and, for a gun, its cartridge and reserve; whether the chooser is open.
 Json WeaponOf(const Game::WeaponController& weapons) {
     const Game::Weapons::Weapon* weapon = weapons.CurrentWeapon.get();
     if (!weapon) return nullptr;
     Json w;
     w["name"] = weapon->Name;
     w["slot"] = weapons.CurrentSlotIndex();
+    const Game::Weapons::WeaponManager* manager = Game::Weapons::WeaponManager::Instance();
+    const Engine::SceneObject* chooser = manager ? manager->chooseWeaponPanel.get() : nullptr;
+    w["chooserOpen"] = chooser && chooser->activeInHierarchy();
     if (const auto* gun = dynamic_cast<const Game::Weapons::RangedWeapon*>(weapon)) {
         w["cartridge"] = gun->AmmoInCartridgeCount();
         w["reserve"] = gun->Reserve();
@@ -160,6 +179,137 @@ Json VehicleSectionOf(const Game::Player* hero) {
     return v;
 }
 
+// The traffic around the hero: the live counts against the targets, and every spawned car and pedestrian.
+Json TrafficOf() {
+    if (!Game::TrafficManager::InstanceExists()) return nullptr;
+    const Game::TrafficManager& traffic = Game::TrafficManager::Instance();
+    Json t;
+    t["vehicles"] = traffic.CurrentVehicleCount();
+    t["pedestrians"] = traffic.CurrentPedestrianCount();
+    t["maxVehicles"] = traffic.MaxCountVehicles;
+    t["maxPedestrians"] = traffic.MaxCountPedestrians;
+    if (Game::SectorManager::InstanceExists()) t["nearDistance"] = Game::SectorManager::Instance().DynamicSectorSize();
+    Json cars = Json::array();
+    for (const auto& ref : traffic.SpawnedVehicles())
+        if (const Game::Vehicle::DrivableVehicle* v = ref.get()) {
+            Json c;
+            c["name"] = v->gameObject().name();
+            c["position"] = ToJson(v->transform().position());
+            if (const auto* driver = v->GetComponentInChildren<Game::TrafficDriver>()) {
+                c["speed"] = driver->Speed();
+                c["blocked"] = driver->RoadBlocked();
+                c["spawnedFrom"] = ToJson(driver->InitPoint());
+            }
+            cars.push_back(c);
+        }
+    t["cars"] = cars;
+    Json people = Json::array();
+    for (const auto& ref : traffic.SpawnedNpcs())
+        if (const Game::BaseNPC* npc = ref.get()) people.push_back({{"name", npc->gameObject().name()},
+                                                                    {"position", ToJson(npc->transform().position())}});
+    t["people"] = people;
+    return t;
+}
+
+// The police cars that chase the hero, their officers and sirens, his standing, and the car radio.
+Json PoliceOf(const Engine::Scene& scene, const Game::Player* hero) {
+    Json police;
+    police["standing"] = Game::FactionsManager::InstanceExists()
+                             ? Json(Game::FactionsManager::Instance().GetPlayerRelationsValue(Game::Faction::Police))
+                             : Json(nullptr);
+    Json cars = Json::array();
+    for (const Game::Vehicle::Autopilot* pilot : scene.FindObjectsOfType<Game::Vehicle::Autopilot>()) {
+        const Engine::Transform* parent = pilot->transform().parent();
+        const auto* car = parent ? parent->gameObject().GetComponent<Game::Vehicle::DrivableVehicle>() : nullptr;
+        if (!car) continue;
+        Json c;
+        c["name"] = car->gameObject().name();
+        c["position"] = ToJson(car->transform().position());
+        if (hero) c["toHero"] = Engine::Math::Distance(car->transform().position(), hero->transform().position());
+        c["working"] = pilot->IsWorking();
+        c["driverExit"] = pilot->DriverExit;
+        c["speed"] = pilot->Speed();
+        const auto* siren = car->gameObject().GetComponent<Game::Vehicle::PoliceSiren>();
+        c["siren"] = siren && siren->Working();
+        if (const Game::HitEntity* officer = pilot->InstanceDriver()) {
+            c["officer"] = ToJson(officer->transform().position());
+            c["officerOnFoot"] = officer->transform().parent() == nullptr;
+        }
+        cars.push_back(c);
+    }
+    police["cars"] = cars;
+    Json radio = nullptr;
+    if (const Game::GlobalComponent::RadioManager* r = Game::GlobalComponent::RadioManager::Instance()) {
+        radio = Json::object();
+        radio["on"] = r->IsPlay();
+        radio["station"] = r->IsPlay() && r->CurrentRadioIndex() < static_cast<int>(r->Stations.size())
+                               ? Json(r->Stations[static_cast<size_t>(r->CurrentRadioIndex())].Name)
+                               : Json(nullptr);
+        const Engine::AudioSource* source = r->Source();
+        radio["playing"] = source && source->isPlaying() && source->clip ? Json(source->clip->name()) : Json(nullptr);
+    }
+    police["radio"] = radio;
+    return police;
+}
+
+// The kill combos with their meter and the buffs they run, the hero's speed multipliers the speed buff
+// changes, and the spin of a minigun in his hands.
+Json CombatExtrasOf(const Engine::Scene& scene, const Game::Player* hero) {
+    Json c;
+    if (const Game::ComboManager* combos = Game::ComboManager::Instance()) {
+        c["overall"] = combos->OverallComboInfo().ComboMultiplier;
+        c["weapon"] = combos->WeaponComboInfo().ComboMultiplier;
+        c["weaponName"] = std::string(Game::WeaponNameOf(combos->WeaponComboInfo().WeaponNameInList));
+        c["window"] = combos->MaxTimeInForce();
+        c["timeLeft"] = combos->TimeLeft();
+        const Engine::Text* text = combos->ComboMeterText.get();
+        c["meter"] = {{"shown", combos->MeterShown()}, {"text", text ? text->text : ""}};
+    }
+    Json buffs = Json::object();
+    for (const Game::BaseComboEffect* buff : scene.FindObjectsOfType<Game::BaseComboEffect>(true))
+        buffs[buff->gameObject().name()] = {{"type", buff->type().name()}, {"active", buff->IsActive()}, {"stacks", buff->currStacks}};
+    c["buffs"] = buffs;
+    if (hero) {
+        if (const auto* anim = hero->GetComponent<Game::AnimationController>())
+            c["speedMults"] = Json::array({anim->SpeedMults().x, anim->SpeedMults().y});
+        const auto* weapons = hero->GetComponent<Game::WeaponController>();
+        const Game::Weapons::Weapon* weapon = weapons ? weapons->CurrentWeapon.get() : nullptr;
+        c["weaponDamage"] = weapon ? Json(weapon->Damage) : Json(nullptr);
+        if (const auto* minigun = dynamic_cast<const Game::Weapons::MinigunRangedWeapon*>(weapon))
+            c["minigun"] = {{"spin", minigun->currentRotateSpeed},
+                            {"spinToShoot", minigun->RotateToShooting},
+                            {"atSpeed", minigun->AtSpeed()},
+                            {"cartridge", minigun->AmmoInCartridgeCount()},
+                            {"capacity", minigun->AmmoCartridgeCapacity}};
+    }
+    return c;
+}
+
+// Every vehicle body by object name: its kind, where it is and how it stands, its speed, whether the
+// player drives it, its health and, for a tank, where its turret points: what a riding run checks.
+Json RidesOf(const Engine::Scene& scene) {
+    Json rides = Json::object();
+    for (Game::Vehicle::DrivableVehicle* v : scene.FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
+        const Engine::Transform& t = v->transform();
+        Json r;
+        r["kind"] = static_cast<int>(v->GetVehicleType());
+        r["position"] = ToJson(t.position());
+        r["up"] = ToJson(t.up());
+        r["forward"] = ToJson(t.forward());
+        r["speedKmh"] = v->Speed();
+        r["driven"] = v->Controller() != nullptr;
+        const Game::Vehicle::VehicleStatus* status = v->GetVehicleStatus();
+        r["health"] = status ? Json(status->Health.Current) : Json(nullptr);
+        if (const auto* tank = dynamic_cast<const Game::Vehicle::DrivableTank*>(v))
+            if (const Engine::SceneObject* tower = tank->Tower.get()) {
+                const Engine::Vector3 f = t.InverseTransformDirection(tower->transform().forward());
+                r["turretYaw"] = std::atan2(f.x, f.z) * 57.29578f;
+            }
+        rides[v->gameObject().name()] = r;
+    }
+    return rides;
+}
+
 } // namespace
 
 bool WriteHeroReport(const std::string& path) {
@@ -220,7 +370,12 @@ bool WriteHeroReport(const std::string& path) {
     }
     report["vehicle"] = VehicleSectionOf(hero);
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
+    report["traffic"] = TrafficOf();
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());
+    if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
+    if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
+    if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
+    if (runtime) report["rides"] = RidesOf(runtime->scene());
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));

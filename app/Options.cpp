@@ -9,7 +9,8 @@ const char* Usage() {
     return "usage: vantage [--headless] [--frames N] [--scene NAME] [--profile DIR]\n"
            "               [--screenshot PATH] [--input SCRIPT] [--frame-seconds S]\n"
            "               [--report PATH] [--vsync on|off] [--quality low|mid|high|ultra]\n"
-           "               [--soak SEED [--memory-every SECONDS]] [--cheat NAME[@SECONDS][:X,Z]]...\n";
+           "               [--soak SEED [--memory-every SECONDS]] [--cheat NAME[@SECONDS][:X,Z]]...\n"
+           "               [--police-standing V]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -93,6 +94,15 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.memoryEverySeconds = s;
+        } else if (a == "--police-standing") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const float s = std::strtof(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || !(s >= -100.f && s <= 100.f)) {
+                error = "--police-standing takes a number from -100 to 100, got '" + v + "'";
+                return false;
+            }
+            out.policeStanding = s;
         } else {
             error = "unknown argument '" + a + "'";
             return false;

@@ -23,6 +23,7 @@ struct Options {
     bool soak = false; // seeded random play with memory reports (app/Soak.h)
     uint32_t soakSeed = 0;
     float memoryEverySeconds = 60.f; // of game time, in a soak
+    std::optional<float> policeStanding; // the hero's standing with the police once the scene is loaded
 };
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);

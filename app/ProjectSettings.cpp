@@ -9,6 +9,7 @@
 #include "character/player/PlayerSetupTypes.h"
 #include "character/player/PlayerTypes.h"
 #include "character/tools/CharacterToolTypes.h"
+#include "combat/FightExtrasTypes.h"
 #include "combat/WeaponComponentTypes.h"
 #include "combat/CombatTypes.h"
 #include "core/audio/AudioGameTypes.h"
@@ -85,6 +86,7 @@ void RegisterAllTypes() {
     Game::RegisterNpcTypes();
     Game::RegisterQuestTypes();
     Game::RegisterWeaponComponentTypes();
+    Game::RegisterFightExtrasTypes();
     Game::RegisterItemTypes();
     Game::RegisterShopTypes();
 }

@@ -83,7 +83,7 @@ public:
     bool PrepareAttack();
     Engine::Vector3 ScatterVector() const { return GetScatterVector(); }
     Engine::Vector3 GetScatterVector() const;
-    void CheckRecharge();
+    virtual void CheckRecharge();
     void RechargeCall();
     Engine::Routine Recharge();
     void RechargeStart();

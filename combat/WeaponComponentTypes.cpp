@@ -10,6 +10,9 @@
 #include "combat/WeaponManager.h"
 #include "combat/effects/LineController.h"
 #include "combat/effects/ParticleSystemsPack.h"
+#include "combat/effects/SelectiveStrings.h"
+#include "combat/effects/SpeedEffect.h"
+#include "combat/effects/TriggerableVFX.h"
 #include "combat/effects/VfxKinds.h"
 #include "combat/effects/VisualEffectsManager.h"
 #include "engine/animation/AnimatorStateBehaviour.h"
@@ -41,6 +44,10 @@ void RegisterWeaponComponentTypes() {
     Engine::ComponentType::Register<ExtendedVFX>();
     Engine::ComponentType::Register<Effect>();
     Engine::ComponentType::Register<VisualEffectsManager>();
+    Engine::ComponentType::Register<TriggerableVFX>();
+    Engine::ComponentType::Register<VFXTriggerableOnFly>();
+    Engine::ComponentType::Register<SpeedEffect>();
+    Engine::ComponentType::Register<SelectiveStringTest>();
     Engine::StateBehaviourRegistry::Register<MeleeHitAssistant>(MeleeHitAssistant::TypeName);
 }
 

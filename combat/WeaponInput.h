@@ -17,7 +17,7 @@ public:
     static constexpr const char* ScrollAxis = "WeaponScroll";
     // "WeaponSlot1" chooses slot 0, and so on.
     static constexpr const char* SlotButtonPrefix = "WeaponSlot";
-    static constexpr int SlotButtons = 5;
+    static constexpr int SlotButtons = 8;
 
     Engine::Ref<Game::WeaponController> Weapons;
 

@@ -31,6 +31,10 @@ public:
     virtual void Init(BaseNPC& controlledNPC);
     virtual void DeInit();
     virtual void ChangeWaitState(WaitingType /*waitType*/) {}
+    // The NPC root's animator hands on its root motion and its look-at pass. A controller that moves
+    // the body by them takes the motion and answers true; otherwise the root applies it as it comes.
+    virtual bool TakeAnimatorMove() { return false; }
+    virtual void TakeAnimatorIK() {}
 
     void UpdateSensorInfo(HumanoidSensorType sensorType);
     void DropSensorStatus() { leftBlocked = rightBlocked = frontBlocked = false; }

@@ -36,6 +36,20 @@ void BaseNPC::OnPhysicsStep() {
     if (slowUpdateProc) slowUpdateProc->ProceedOnFixedUpdate();
 }
 
+void BaseNPC::OnAnimatorMove() {
+    if (BaseControllerNPC* controller = CurrentController(); controller && controller->TakeAnimatorMove()) return;
+    // As the animator does when nobody takes its motion.
+    Engine::Animator* animator = GetComponent<Engine::Animator>();
+    if (!animator || !animator->applyRootMotion) return;
+    Engine::Transform& t = animator->transform();
+    t.SetPositionAndRotation(t.position() + animator->deltaPosition(),
+                             glm::normalize(t.rotation() * animator->deltaRotation()));
+}
+
+void BaseNPC::OnAnimatorIK(int) {
+    if (BaseControllerNPC* controller = CurrentController()) controller->TakeAnimatorIK();
+}
+
 void BaseNPC::Init() {
     ChangeController(QuietControllerType);
     toCheckSectorTimer = static_cast<float>(ToCheckSectorTime);

@@ -80,6 +80,9 @@ public:
 
     void OnCreate() override;
     void OnPhysicsStep() override;
+    // The root carries the animator: its motion and look-at pass go to the running controller.
+    void OnAnimatorMove() override;
+    void OnAnimatorIK(int layer) override;
 
     template <class B> static void Describe(B& t) {
         t.Field("Controllers", &BaseNPC::Controllers);

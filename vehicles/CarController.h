@@ -91,6 +91,10 @@ public:
         t.Operation("DeferredDeInit", &CarController::DeferredDeInit);
     }
 
+protected:
+    void SetBraking(bool braking) { isBraking = braking; }
+    void SetSpeedKmh(float kmh) { speed = kmh; }
+
 private:
     float PlayerStat(int stat) const;
     void SetWheelTorques(float throttle, float dt);

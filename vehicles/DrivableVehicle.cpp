@@ -391,7 +391,10 @@ Engine::Transform* DrivableVehicle::DriverSkeletonRoot() const {
     const VehicleController* c = controller.get();
     const VehicleSpecific* model = c ? c->VehicleSpecific.get() : nullptr;
     const Engine::SceneObject* skeleton = model ? model->PlayerSkeleton() : nullptr;
-    return skeleton ? skeleton->transform().Find("metarig") : nullptr;
+    if (!skeleton) return nullptr;
+    // A skeleton without its own "metarig" node has its bones right below it.
+    Engine::Transform* root = skeleton->transform().Find("metarig");
+    return root ? root : &skeleton->transform();
 }
 
 bool DrivableVehicle::ModelHasRadio() const {

@@ -70,6 +70,11 @@ void VehicleController::BaseStep() {
         hero->stats.stamina.DoFixedUpdate();
         hero->Health.DoFixedUpdate();
     }
+    CheckDrowning();
+}
+
+void VehicleController::CheckDrowning() {
+    Game::Player* hero = player.get();
     Game::Vehicle::DrivableVehicle* body = DrivableVehicle.get();
     if (!body) return;
     Game::WaterSensor* sensor = body->WaterSensor.get();

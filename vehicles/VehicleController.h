@@ -71,6 +71,8 @@ public:
 protected:
     // The base physics step: the hero's regeneration and the drowning check.
     void BaseStep();
+    // The drowning check alone, for kinds whose riders do not regenerate in the saddle.
+    void CheckDrowning();
 
     bool engineEnabled = true;
     // The engine is off because of deep water (it comes back on when the car is out of it).

@@ -9,10 +9,16 @@
 #include "vehicles/DontGoThroughThings.h"
 #include "vehicles/DontGoTrowBuilding.h"
 #include "vehicles/DrivableCar.h"
+#include "vehicles/Autopilot.h"
+#include "vehicles/CollisionTrigger.h"
 #include "vehicles/DummyDriver.h"
+#include "vehicles/PoliceDispatch.h"
+#include "vehicles/PoliceSiren.h"
+#include "vehicles/RadioManager.h"
 #include "vehicles/GarageSensor.h"
 #include "vehicles/HideMe.h"
 #include "vehicles/OnCollisionEnterRerouting.h"
+#include "vehicles/PlayerSeatedAtStart.h"
 #include "vehicles/SimpleWheelController.h"
 #include "vehicles/SteeringWheels.h"
 #include "vehicles/VehicleSound.h"
@@ -20,6 +26,9 @@
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/VehiclesColorList.h"
 #include "vehicles/air/AirTypes.h"
+#include "vehicles/mech/MechTypes.h"
+#include "vehicles/bike/BikeTypes.h"
+#include "vehicles/tank/TankTypes.h"
 #include "world/ObjectRespawnerBase.h"
 #include "world/PseudoDynamicObject.h"
 #include "world/TrafficDriver.h"
@@ -46,6 +55,11 @@ void RegisterVehicleTypes() {
     ComponentType::Register<Vehicle::GarageSensor>();
     ComponentType::Register<Vehicle::DontGoTrowBuilding>();
     ComponentType::Register<Vehicle::DummyDriver>();
+    ComponentType::Register<Vehicle::Autopilot>();
+    ComponentType::Register<Vehicle::CollisionTrigger>();
+    ComponentType::Register<Vehicle::PoliceSiren>();
+    ComponentType::Register<Vehicle::PoliceDispatcher>();
+    ComponentType::Register<GlobalComponent::RadioManager>();
     ComponentType::Register<DontGoThroughThings>();
     ComponentType::Register<TrafficDriver>();
     ComponentType::Register<ObjectRespawnerBase>();
@@ -53,6 +67,10 @@ void RegisterVehicleTypes() {
     ComponentType::Register<BodyPartDamageReciever>();
     ComponentType::Register<HumanoidStatusNPC>();
     RegisterAirVehicleTypes();
+    RegisterMechVehicleTypes();
+    ComponentType::Register<Vehicle::PlayerSeatedAtStart>();
+    RegisterBikeTypes();
+    RegisterTankTypes();
 }
 
 } // namespace Game

@@ -18,6 +18,24 @@ TrafficManager::~TrafficManager() {
 void TrafficManager::OnCreate() {
     if (!instance_) instance_ = this;
     LoadGraphs();
+    slowUpdateProc.emplace([this] { PopulationStep(); }, 0.5f);
+    civilianWeightObjects.clear();
+    if (Engine::SceneObject* root = CiviliansWeightPoints.get())
+        for (CivilianWeightObject* w : root->GetComponentsInChildren<CivilianWeightObject>(true))
+            civilianWeightObjects.emplace_back(w);
+    InitDistribution();
+    PreInitPrefabs();
+    deffTransformerSpawnTime = TransformerSpawnCooldown;
+    SetTransformersMaxCount(TransformersMaxCountOnHighLevel);
+    // Room for the targets' maxima, so topping up never grows these on the way.
+    spawnedVehicle.reserve(32);
+    spawnedNpcs.reserve(32);
+    currentActiveSectors.reserve(64);
+}
+
+void TrafficManager::OnPhysicsStep() {
+    if (slowUpdateProc) slowUpdateProc->ProceedOnFixedUpdate();
+    ServeSmartSlotQueue();
 }
 
 void TrafficManager::OnDestroy() {

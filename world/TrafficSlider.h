@@ -1,5 +1,5 @@
 #pragma once
-// The traffic density slider of the settings screen, for now only what the quality settings use.
+// The traffic density slider of the settings screen: shows the stored count and sets both traffic targets.
 #include "core/quality/QualityManager.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
@@ -33,6 +33,10 @@ public:
     void OnCreate() override {
         if (!instance_) instance_ = this;
         if (!slider) slider = GetComponentInChildren<Engine::Slider>(true);
+    }
+    void OnEnable() override {
+        if (Engine::Slider* s = slider.get())
+            s->SetValueWithoutNotify(static_cast<float>(QualityManager::CountPedestrians()));
     }
     void OnDestroy() override {
         if (instance_ == this) instance_ = nullptr;

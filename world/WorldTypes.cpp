@@ -6,10 +6,12 @@
 #include "world/PseudoDynamicObject.h"
 #include "world/TrafficManager.h"
 #include "world/TrafficSlider.h"
+#include "world/traffic/CivilianWeightObject.h"
 #include "world/traffic/Node.h"
 #include "world/traffic/RoadMapPreprocessor.h"
 #include "world/traffic/RoadNetworkText.h"
 #include "world/traffic/TrafficLight.h"
+#include "world/traffic/VehicleDriversWeight.h"
 #include "world/traffic/tools/NodeHelper.h"
 #include "world/traffic/tools/TrafficLightsGenerator.h"
 #include "world/traffic/tools/TrafficNodeClick.h"
@@ -22,6 +24,8 @@ void RegisterWorldTypes() {
     Engine::ComponentType::Register<TrafficManager>();
     Engine::ComponentType::Register<TrafficSlider>();
     Engine::ComponentType::Register<TrafficLight>();
+    Engine::ComponentType::Register<CivilianWeightObject>();
+    Engine::ComponentType::Register<VehicleDriversWeight>();
     Engine::ComponentType::Register<Node>();
     Engine::ComponentType::Register<RoadMapPreprocessor>();
     Engine::ComponentType::Register<NodeHelper>();

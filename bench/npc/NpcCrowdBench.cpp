@@ -1,9 +1,13 @@
 // One frame of the game scene with NPCs: two armed groups, gang members and police officers, fighting
 // each other across the avenue with their smart controllers (brain, sight, locomotion, weapons), and
 // pedestrians strolling the sidewalks around them: physics, the NPCs' steps, animation and the camera.
-// The argument scales the crowd: 1 is 40 fighters and 80 pedestrians, 2 twice that.
+// The argument scales the crowd: 1 is 40 fighters and 80 pedestrians, 2 twice that. Both run the same
+// ten seconds of the fight, so the two times cover the same part of it (a longer run of the small crowd
+// would time more of its quieter end); the larger run reports its time as a multiple of the smaller's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +28,8 @@ using Engine::Vector3;
 
 constexpr int kFightersPerGroup = 20;
 constexpr int kPedestrians = 80;
+constexpr int kFrames = 600;
+double gScaleOneMilliseconds = 0.0;
 
 void Crowd(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
@@ -43,7 +49,8 @@ void Crowd(benchmark::State& state) {
         Game::PoolManager& pool = Game::PoolManager::Instance();
         Game::TrafficManager& traffic = Game::TrafficManager::Instance();
         // Enough room in the pools for the crowd, its controllers and weapon cases.
-        traffic.MaxSmartControllers = 1000;
+        traffic.MaxCountSmartControllers = 1000;
+        traffic.SmartSwitchingPerFrame = 1000;
         auto room = [&](const char* name) {
             Game::PoolManager::PoolConfig config;
             config.Prefab = rt.templates().Load(name);
@@ -81,17 +88,25 @@ void Crowd(benchmark::State& state) {
             pool.GetFromPool(*rt.templates().Load("npc/Pedestrian"), point->Point, Engine::Math::Identity());
         }
         for (int i = 0; i < 60; ++i) rt.Step(1.f / 60.f);
+        const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) rt.Step(1.f / 60.f);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                          static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        if (scale == 1)
+            gScaleOneMilliseconds = ms;
+        else if (gScaleOneMilliseconds > 0.0)
+            state.counters["of_scale_1"] = ms / gScaleOneMilliseconds;
         int fighting = 0;
         for (Game::BaseNPC* npc : gang)
             fighting += npc->CurrentControllerType() == Game::NPCControllerType::Smart ? 1 : 0;
         state.counters["fighters"] = 2 * fighters;
         state.counters["pedestrians"] = kPedestrians * scale;
+        state.counters["sidewalk_points"] = static_cast<double>(sidewalks.size());
         state.counters["gang_still_fighting"] = fighting;
     }
     Engine::Paths::SetProfileFolder({});
     std::filesystem::remove_all(profile);
 }
-BENCHMARK(Crowd)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(Crowd)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
 } // namespace

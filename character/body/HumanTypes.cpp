@@ -31,7 +31,8 @@ void RegisterHumanTypes() {
     Engine::ComponentType::Register<RagdollWakeUper>();
     Engine::ComponentType::Register<RagdollDrowning>();
     Engine::ComponentType::Register<RagdollMark>();
-    // The NPC status as far as ragdolls ask it; registered here until the NPCs bring their own types.
+    // The NPC status a ragdoll wakes back into. The NPC types register it too (a second registration is the
+    // same type); this one lets worlds with only the body's types, such as the ragdoll tests, author it.
     Engine::ComponentType::Register<HumanoidStatusNPC>();
 }
 

@@ -27,6 +27,7 @@ FactionsManager::FactionsManager() : slowUpdateProc([this] { SlowUpdate(); }, Sl
 
 FactionsManager::~FactionsManager() {
     if (instance_ == this) instance_ = nullptr;
+    IFactionReports::ClearInstance(this);
 }
 
 FactionsManager& FactionsManager::Instance() {
@@ -36,6 +37,8 @@ FactionsManager& FactionsManager::Instance() {
 
 void FactionsManager::OnCreate() {
     if (!instance_) instance_ = this;
+    // Vehicles report crimes and attacks through the reports interface.
+    if (!IFactionReports::Instance()) IFactionReports::SetInstance(this);
     if (Engine::Slider* sub = CopRelationSubSlider.get()) {
         sub->maxValue = CopRelationSubSliderMax;
         sub->SetValue(0.f);
@@ -54,6 +57,7 @@ void FactionsManager::OnPhysicsStep() {
 
 void FactionsManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    IFactionReports::ClearInstance(this);
 }
 
 // --- relations ------------------------------------------------------------------------------------------

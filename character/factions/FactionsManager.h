@@ -5,6 +5,7 @@
 // the save profile. Relations between NPC factions are fixed table data.
 #include <vector>
 
+#include "character/factions/FactionReports.h"
 #include "character/factions/PlayerRelations.h"
 #include "core/timing/SlowUpdateProc.h"
 #include "engine/scene/ComponentType.h"
@@ -19,7 +20,7 @@ namespace Game {
 
 class HitEntity;
 
-class FactionsManager : public Engine::Component {
+class FactionsManager : public Engine::Component, public IFactionReports {
     VANTAGE_COMPONENT("FactionsManager")
 public:
     static constexpr const char* PlayerRelationsFactionsArrayName = "PlayerRelationsFactions";
@@ -62,9 +63,9 @@ public:
     void ChangeFriendlyFactionsRelation(Faction rootFaction, float amount);
     void ChangeFriendlyFactionsRelation(Faction rootFaction, Relations newRelations);
 
-    void CommitedACrime();
+    void CommitedACrime() override;
     // Only the first attack on a victim counts, and only on victims whose faction the police protect.
-    void PlayerAttackHuman(HitEntity* victim);
+    void PlayerAttackHuman(HitEntity* victim) override;
 
     void UpdateCopRelationSlider();
 

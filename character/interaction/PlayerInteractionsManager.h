@@ -141,11 +141,11 @@ public:
     void TweakingSkeleton(Engine::Transform& character, const Engine::Transform& sample, float tic);
     void StopTweakingSkeleton();
     Engine::Transform* GetDriverHips(Vehicle::IDrivableVehicle& vehicle);
-    void SwitchSkeletons(bool on, bool isAnimatorRebind);
-    void ResetCharacterHipsParent();
-    bool IsPossibleGetOut() const;
+    virtual void SwitchSkeletons(bool on, bool isAnimatorRebind);
+    virtual void ResetCharacterHipsParent();
+    virtual bool IsPossibleGetOut() const;
     // The get-out button (false); true when a two-wheeler's rider fell off as a ragdoll.
-    void GetOutFromVehicle(bool isRaggdol);
+    virtual void GetOutFromVehicle(bool isRaggdol);
     void GetOutFromVehicleButton() { GetOutFromVehicle(false); }
     // One key for both: in when a vehicle is offered, out when seated.
     void GetInOrOutOfVehicle();

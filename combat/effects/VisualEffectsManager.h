@@ -48,6 +48,8 @@ public:
 
     // The registered manager; asked while none is, the scene's one is registered first. May be none.
     static VisualEffectsManager* Instance();
+    // Without registering one: for callers that run while the scene is torn down.
+    static bool InstanceExists() { return instance_ != nullptr; }
     static void Initialisation();
     void Deinitialisation();
 

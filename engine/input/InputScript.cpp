@@ -21,6 +21,8 @@ using BadEntry = LoadReport::BadEntry;
 
 // Far enough outside any window; keeps every coordinate a safe integer for the window's events.
 constexpr double kMaxCoordinate = 65536;
+// More than any wheel turns in one go; keeps the window's integer notches in range.
+constexpr double kMaxWheelNotches = 100;
 // The device the script's fingers claim to be on.
 constexpr SDL_TouchID kScriptTouchDevice = 0x5C41;
 
@@ -97,7 +99,7 @@ InputScript::Event ReadEvent(const Json& e, const InputBindings* names) {
         Fail("\"t\" must be a number of seconds, 0 or more");
     InputScript::Event ev{e["t"].get<double>(), InputScript::AxisEvent{}, 0};
     std::vector<std::string> kinds;
-    for (const char* kind : {"axis", "button", "key", "mouseMove", "mouseButton", "touch"})
+    for (const char* kind : {"axis", "button", "key", "mouseMove", "mouseButton", "mouseWheel", "touch"})
         if (e.contains(kind)) kinds.emplace_back(kind);
     if (kinds.size() > 1)
         Fail("an event is of one kind; this one has \"" + kinds[0] + "\" and \"" + kinds[1] + "\"");
@@ -128,6 +130,12 @@ InputScript::Event ReadEvent(const Json& e, const InputBindings* names) {
         InputScript::MouseButtonEvent m{ReadMouseButton(e), ReadDown(e), std::nullopt};
         if (e.contains("at")) m.at = ReadPoint(e, "at");
         ev.what = m;
+    } else if (e.contains("mouseWheel")) {
+        OnlyFields(e, {"mouseWheel"});
+        const Json& n = e["mouseWheel"];
+        if (!n.is_number() || !std::isfinite(n.get<double>()) || std::fabs(n.get<double>()) > kMaxWheelNotches)
+            Fail("\"mouseWheel\" must be a number of notches, -100 to 100");
+        ev.what = InputScript::MouseWheelEvent{n.get<float>()};
     } else if (e.contains("touch")) {
         OnlyFields(e, {"touch", "phase", "at"});
         const int finger = ReadFinger(e);
@@ -135,7 +143,7 @@ InputScript::Event ReadEvent(const Json& e, const InputBindings* names) {
         if (!e.contains("at")) Fail("\"at\" must be [x, y] in window pixels");
         ev.what = InputScript::TouchEvent{finger, phase, ReadPoint(e, "at")};
     } else {
-        Fail("needs one of \"axis\", \"button\", \"key\", \"mouseMove\", \"mouseButton\", \"touch\"");
+        Fail("needs one of \"axis\", \"button\", \"key\", \"mouseMove\", \"mouseButton\", \"mouseWheel\", \"touch\"");
     }
     return ev;
 }
@@ -246,6 +254,13 @@ void InputScript::Apply(const Event& event, InputState& state) {
         state.HandleEvent(e);
         std::erase(mouseHeld_, mb->button);
         if (mb->down) mouseHeld_.push_back(mb->button);
+    } else if (auto* w = std::get_if<MouseWheelEvent>(&what)) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        e.wheel.y = static_cast<Sint32>(std::lround(w->notches));
+        e.wheel.preciseY = w->notches;
+        state.HandleEvent(e);
     } else if (auto* t = std::get_if<TouchEvent>(&what)) {
         SDL_Event e{};
         e.type = t->phase == TouchEvent::Phase::Down   ? SDL_FINGERDOWN

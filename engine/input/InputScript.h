@@ -5,6 +5,7 @@
 //    {"t": 2.0, "key": "w", "down": true},
 //    {"t": 2.2, "mouseMove": [640, 560]},
 //    {"t": 2.5, "mouseButton": 0, "down": true, "at": [640, 560]},
+//    {"t": 2.7, "mouseWheel": 1},                                     notches, positive away from the player
 //    {"t": 3.0, "touch": 0, "phase": "down", "at": [200, 500]}]      "down", "move" or "up"
 // Each event applies once, in the first Advance() whose game time has reached its t (events of equal
 // t in file order).
@@ -58,6 +59,9 @@ public:
         bool down;
         std::optional<Vector2> at;
     };
+    struct MouseWheelEvent {
+        float notches;
+    };
     struct TouchEvent {
         enum class Phase { Down, Move, Up };
         int finger;
@@ -66,7 +70,8 @@ public:
     };
     struct Event {
         double t;
-        std::variant<AxisEvent, ButtonEvent, KeyEvent, MouseMoveEvent, MouseButtonEvent, TouchEvent> what;
+        std::variant<AxisEvent, ButtonEvent, KeyEvent, MouseMoveEvent, MouseButtonEvent, TouchEvent, MouseWheelEvent>
+            what;
         int line = 0;
     };
 

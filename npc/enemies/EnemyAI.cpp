@@ -173,6 +173,29 @@ void HealthBar::BarRects(float screenWidth, float screenHeight, Rect& empty, Rec
     full = {x, y + 200.f - 200.f * f, 50.f, 200.f * f - cut};
 }
 
+namespace {
+// A rectangle given from the top-left corner of its parent, as the bar's maths gives it.
+void PlaceFromTopLeft(Engine::RectTransform& r, const HealthBar::Rect& at) {
+    r.anchorMin = r.anchorMax = r.pivot = Engine::Vector2(0.f, 1.f);
+    r.anchoredPosition = Engine::Vector2(at.x, -at.y);
+    r.sizeDelta = Engine::Vector2(at.width, std::max(at.height, 0.f));
+}
+} // namespace
+
+void HealthBar::Layout() {
+    Engine::RectTransform* screen = GetComponent<Engine::RectTransform>();
+    if (!screen) return;
+    const Engine::Rect area = screen->rect();
+    Rect empty, full;
+    BarRects(area.width, area.height, empty, full);
+    if (Engine::RectTransform* e = HealthBarEmpty.get()) PlaceFromTopLeft(*e, empty);
+    if (Engine::RectTransform* f = HealthBarFull.get()) {
+        PlaceFromTopLeft(*f, full);
+        // Nothing left of the bar: the full image goes rather than drawing a sliver.
+        if (f->gameObject().activeSelf() != (full.height > 0.f)) f->gameObject().SetActive(full.height > 0.f);
+    }
+}
+
 void RTSProjector::OnCreate() {
     projector = GetComponent<Engine::Projector>();
     if (projector) Instance = this;

@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Projector.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Game {
 
@@ -124,13 +125,20 @@ public:
 
     float PosX = 0.f;
     float PosY = 0.f;
+    // The two bar images, children of the bar's full-screen rectangle: placed over again every frame.
+    Engine::Ref<Engine::RectTransform> HealthBarFull;
+    Engine::Ref<Engine::RectTransform> HealthBarEmpty;
     float health = 100.f;
 
     void SetHealth(float newHealth) { health = newHealth < 0.f ? 0.1f : newHealth; }
-    // The empty bar and, over it, the full part filling from the bottom, on a screen of that size.
+    // The empty bar and, over it, the full part filling from the bottom, on a screen of that size, in
+    // units from its top-left corner.
     void BarRects(float screenWidth, float screenHeight, Rect& empty, Rect& full) const;
+    // Puts the two images where BarRects says, within the bar's own rectangle.
+    void Layout();
 
     void OnCreate() override { Instance = this; }
+    void OnFrame() override { Layout(); }
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }
@@ -138,6 +146,8 @@ public:
     template <class B> static void Describe(B& t) {
         t.Field("PosX", &HealthBar::PosX);
         t.Field("PosY", &HealthBar::PosY);
+        t.Field("HealthBarFull", &HealthBar::HealthBarFull);
+        t.Field("HealthBarEmpty", &HealthBar::HealthBarEmpty);
     }
 };
 

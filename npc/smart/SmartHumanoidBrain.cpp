@@ -79,6 +79,18 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     smallDynamicLM = LayerBit("SmallDynamic");
 }
 
+// The locomotion turns the body and sets its velocity from the animation's motion.
+bool SmartHumanoidController::TakeAnimatorMove() {
+    SmartHumanoidAnimationController* motion = AnimationController.get();
+    if (!IsInited() || !motion) return false;
+    motion->AnimatorMove();
+    return true;
+}
+
+void SmartHumanoidController::TakeAnimatorIK() {
+    if (SmartHumanoidAnimationController* motion = AnimationController.get(); motion && IsInited()) motion->AnimatorIK();
+}
+
 void SmartHumanoidController::DeInit() {
     if (changeOnDummy) {
         searchResetSubscription.Unsubscribe();

@@ -66,6 +66,8 @@ public:
 
     void Init(BaseNPC& controlledNPC) override;
     void DeInit() override;
+    bool TakeAnimatorMove() override;
+    void TakeAnimatorIK() override;
     void AddTarget(HitEntity* newTarget, bool toSecondary);
     void RemoveTarget(HitEntity* oldTarget, bool fromSighnLine);
     void AddPersonalTarget(HitEntity* newTarget);

@@ -47,5 +47,30 @@ TEST(Options, VsyncAndScreenshotsAreCheckedBeforeTheRun) {
     EXPECT_FALSE(o.vsync.has_value()) << "without the option the remembered setting stands";
 }
 
+TEST(Options, APoliceStandingIsANumberWithinTheRelationsRange) {
+    struct Case {
+        const char* value;
+        bool ok;
+        float standing;
+    } cases[] = {{"-5", true, -5.f}, {"0", true, 0.f}, {"100", true, 100.f}, {"-100.5", false, 0.f},
+                 {"nan", false, 0.f}, {"-5x", false, 0.f}, {"", false, 0.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Options o;
+        std::string error;
+        EXPECT_EQ(Parse({"--police-standing", c.value}, o, error), c.ok);
+        if (c.ok) {
+            ASSERT_TRUE(o.policeStanding.has_value());
+            EXPECT_FLOAT_EQ(*o.policeStanding, c.standing);
+        } else {
+            EXPECT_EQ(error, std::string("--police-standing takes a number from -100 to 100, got '") + c.value + "'");
+        }
+    }
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({}, o, error));
+    EXPECT_FALSE(o.policeStanding.has_value()) << "without it the loaded standing stands";
+}
+
 } // namespace
 } // namespace Vantage

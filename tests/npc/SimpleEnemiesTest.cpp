@@ -1,6 +1,7 @@
 // The demonstration enemies: the corpse limit, bites at the attack distance, the zombie's speed curve,
 // and the health bar.
 #include "npc/enemies/EnemyAI.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/npc/NpcWorld.h"
 
 namespace NpcTest {
@@ -68,6 +69,30 @@ TEST(SimpleEnemies, TheHealthBarFillsFromTheBottomAndANegativeHealthReadsAsATent
     EXPECT_FLOAT_EQ(bar->health, 0.1f);
     bar->BarRects(1000, 500, empty, full);
     EXPECT_FLOAT_EQ(full.height, 200.f * 0.001f) << "no cut";
+}
+
+TEST(SimpleEnemies, TheHealthBarsImagesArePlacedOnItsRectangleEachFrame) {
+    NpcWorld n;
+    Engine::SceneObject* screen = n.w.Create("Screen");
+    auto* area = screen->AddComponent<Engine::RectTransform>();
+    area->SetAnchorsAndSize(Engine::Vector2(0.5f), Engine::Vector2(1000, 500));
+    auto* empty = n.w.Create("Empty", screen)->AddComponent<Engine::RectTransform>();
+    auto* full = n.w.Create("Full", screen)->AddComponent<Engine::RectTransform>();
+    auto* bar = screen->AddComponent<Game::HealthBar>();
+    bar->PosX = 0.1f;
+    bar->PosY = 0.2f;
+    bar->HealthBarEmpty = empty;
+    bar->HealthBarFull = full;
+    bar->SetHealth(50.f);
+    n.w.Step(1);
+    EXPECT_EQ(empty->anchoredPosition, Engine::Vector2(100, -100)) << "from the top-left corner, downwards";
+    EXPECT_EQ(empty->sizeDelta, Engine::Vector2(50, 200));
+    EXPECT_EQ(full->anchoredPosition, Engine::Vector2(100, -200));
+    EXPECT_EQ(full->sizeDelta, Engine::Vector2(50, 97.5f));
+    EXPECT_TRUE(full->gameObject().activeSelf());
+    bar->SetHealth(0.f);
+    n.w.Step(1);
+    EXPECT_FALSE(full->gameObject().activeSelf()) << "an empty bar shows no full part";
 }
 
 } // namespace

@@ -146,5 +146,43 @@ TEST(SmartMotion, WithoutAPathItTurnsTowardsTheEnemyInPlace) {
     EXPECT_LT(Engine::Math::Magnitude(r.npc->transform().position()), 0.3f) << "it turns rather than walks";
 }
 
+TEST(SmartMotion, TheAnimationsMotionReachesTheBodyAsItsVelocity) {
+    SmartRig r;
+    r.smart->SetEnabled(false);
+    Input input;
+    input.LookPos = Vector3(0, 1.4f, 20);
+    input.CamMove = Vector3(0, 0, 1);
+    for (int i = 0; i < 60; ++i) {
+        r.motion->Move(input);
+        r.w.Step(1);
+    }
+    ASSERT_TRUE(r.motion->OnGround());
+    const Vector3 v = r.npc->NPCRigidbody->velocity();
+    EXPECT_GT(Engine::Math::Dot(v, r.npc->transform().forward()), 0.5f) << "the run's root motion, as m/s";
+    EXPECT_GT(r.npc->transform().position().z, 0.5f);
+}
+
+TEST(SmartMotion, TheHeadTurnsToTheLookTarget) {
+    // The head's sideways lean with the target far to the left and far to the right of the NPC.
+    float across[2] = {0.f, 0.f};
+    for (int side = 0; side < 2; ++side) {
+        SmartRig r;
+        r.smart->SetEnabled(false);
+        Engine::SceneObject* target = r.w.Create("LookHere");
+        target->transform().SetPosition(Vector3(side == 0 ? -6.f : 6.f, 1.6f, 4.f));
+        r.motion->LookTarget = target;
+        Input input;
+        input.LookPos = Vector3(0, 1.4f, 20);
+        for (int i = 0; i < 10; ++i) {
+            r.motion->Move(input);
+            r.w.Step(1);
+        }
+        const Engine::Transform* head = r.npc->NPCAnimator->GetBoneTransform(Engine::HumanBone::Head);
+        ASSERT_NE(head, nullptr);
+        across[side] = Engine::Math::Dot(head->forward(), r.npc->transform().right());
+    }
+    EXPECT_LT(across[0], across[1] - 0.2f) << "left " << across[0] << ", right " << across[1];
+}
+
 } // namespace
 } // namespace NpcTest

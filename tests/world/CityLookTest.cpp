@@ -15,6 +15,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "tests/world/CityFixture.h"
+#include "core/pool/PoolManager.h"
+#include "npc/BaseNPC.h"
+#include "vehicles/DrivableVehicle.h"
+#include "world/TrafficManager.h"
 #include "world/traffic/TrafficLight.h"
 
 namespace Vantage::Testing {
@@ -197,6 +201,75 @@ TEST_F(CityLook, FromAboveACrossingItsLampsShowBothRoadsOppositeColours) {
     }
     EXPECT_GE(red, 1) << "a lit red lamp in view";
     EXPECT_GE(green, 1) << "a lit green lamp in view";
+}
+
+
+// The same crossing from above, first empty, then with two cars coming in and two people on its corners:
+// where each stands, the picture changes.
+TEST_F(CityLook, FromAboveACrossingItsCarsAndPedestriansShow) {
+    using Game::Traffic::RoadPoint;
+    using Game::Traffic::TrafficManager;
+    TrafficManager& traffic = TrafficManager::Instance();
+    traffic.ChangeTrafficDensity(0);
+    Engine::SceneObject* group =
+        world->scene().Find("City/Traffic Lights/West Street x Cross Street 3 West_TrafficLights4(Clone)");
+    ASSERT_NE(group, nullptr);
+    const Vector3 centre = group->transform().position();
+    RoadPoint* crossing = nullptr;
+    for (RoadPoint* p : traffic.listRoadPoints())
+        if (Engine::Math::Distance(p->Point, centre) < 0.01f) crossing = p;
+    ASSERT_NE(crossing, nullptr);
+    Game::CameraManager::Instance()->SetEnabled(false);
+    camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 eye = centre + Vector3(0, 45, -20);
+    camera->transform().SetPositionAndRotation(eye, Engine::Math::LookRotation(centre - eye));
+    world->Step(3);
+    std::vector<unsigned char> empty;
+    display_->ReadPixels(empty);
+
+    std::vector<Vector3> placed;
+    Engine::SceneObject* sedan = world->runtime().templates().Load("vehicles/Sedan");
+    ASSERT_NE(sedan, nullptr);
+    for (size_t arm = 0; arm < 2 && arm < crossing->RoadLinks.size(); ++arm) {
+        RoadPoint* from = crossing->RoadLinks[arm].Link.get();
+        Game::Vehicle::DrivableVehicle* car = traffic.SpawnVehicle(*sedan, *from, *crossing, 1);
+        ASSERT_NE(car, nullptr);
+        Vector3 start, end;
+        traffic.CalcTargetPoint(*from, *crossing, 1, start, end);
+        const Vector3 at = end - Engine::Math::Normalized(end - start) * 10.f;
+        car->MainRigidbody()->transform().SetPosition(Vector3(at.x, 0.34f, at.z));
+        car->MainRigidbody()->SetVelocity(Vector3(0.f));
+        placed.push_back(Vector3(at.x, 0.8f, at.z));
+    }
+    Engine::SceneObject* walker = world->runtime().templates().Load("npc/Pedestrian");
+    ASSERT_NE(walker, nullptr);
+    for (const Vector3& corner : {Vector3(9, 0, 9), Vector3(-9, 0, -9)}) {
+        RoadPoint* p = traffic.FindClosestPedestrianPoint(centre + corner);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(Game::PoolManager::Instance().GetFromPool(*walker, p->Point, Engine::Math::Identity()), nullptr);
+        placed.push_back(p->Point + Vector3(0, 1.f, 0));
+    }
+    world->Step(3);
+    display_->ReadPixels(pixels);
+    if (const char* folder = std::getenv("VANTAGE_SHOTS"))
+        Engine::ScreenCapture::WritePng((std::filesystem::path(folder) / "city-crossing-traffic.png").string(),
+                                        display_->width(), display_->height(), pixels);
+    for (const Vector3& at : placed) {
+        const Pixel px = Project(at);
+        ASSERT_TRUE(px.seen) << at.x << ", " << at.z;
+        int changed = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx) {
+                const int x = std::clamp(px.x + dx, 0, display_->width() - 1);
+                const int y = std::clamp(px.y + dy, 0, display_->height() - 1);
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(display_->width()) + static_cast<size_t>(x)) * 4;
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d += std::abs(int(pixels[i + c]) - int(empty[i + c]));
+                changed += d > 60;
+            }
+        EXPECT_GT(changed, 20) << "nothing drawn where it stands: " << at.x << ", " << at.z;
+    }
 }
 
 } // namespace

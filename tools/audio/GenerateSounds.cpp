@@ -278,6 +278,8 @@ Samples Swing() {
     LowPass lp;
     return Make(0.25, [&](double t, int) {
         return lp.Run(n.Next(), 400 + 3000 * std::sin(kPi * t / 0.25)) * std::sin(kPi * t / 0.25);
+    });
+}
 
 // A car engine loop: firing pulses at `rpmHz` with a few harmonics and a rough edge; every partial runs a
 // whole number of cycles in the one second, so it loops without a seam (the car varies the pitch).
@@ -317,6 +319,92 @@ Samples CarBrake() {
     });
 }
 
+// A police wail: the pitch sweeps up and down twice in the clip; the sweep's phase is whole at the end, so
+// it loops without a seam.
+Samples PoliceSiren() {
+    double phase = 0;
+    return Make(4.0, [&](double t, int) {
+        const double sweep = 0.5 - 0.5 * std::cos(2 * kPi * t / 2.0);
+        const double f = 650 + 750 * sweep;
+        phase += 2 * kPi * f / kRate;
+        return std::tanh(2.0 * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
+    });
+}
+
+// A radio tune: a melody walked from a scale by a fixed generator, a bass on the bar's root and a soft beat.
+Samples RadioTune(uint32_t seed, double bpm, const std::vector<double>& scale, double seconds) {
+    Noise pick(seed);
+    Noise hiss(seed + 1);
+    LowPass lp;
+    const double beat = 60.0 / bpm;
+    const double step = beat / 2;
+    std::vector<double> melody;
+    int degree = 0;
+    for (int i = 0; i < static_cast<int>(seconds / step) + 1; ++i) {
+        degree = std::clamp(degree + static_cast<int>(std::lround(pick.Next() * 2.4)), 0,
+                            static_cast<int>(scale.size()) - 1);
+        melody.push_back(scale[static_cast<size_t>(degree)]);
+    }
+    return Make(seconds, [&, step, beat](double t, int) {
+        const int k = static_cast<int>(t / step);
+        const double local = t - k * step;
+        const double f = melody[static_cast<size_t>(k)];
+        const double env = std::min(1.0, local / 0.01) * std::exp(-local * 5);
+        const double lead = (std::sin(2 * kPi * f * t) + 0.25 * std::sin(4 * kPi * f * t)) * env;
+        const int bar = static_cast<int>(t / (beat * 4));
+        const double root = scale[static_cast<size_t>((bar * 3) % 4)] / 4;
+        const double bass = std::sin(2 * kPi * root * t) * 0.45;
+        const double kickLocal = std::fmod(t, beat);
+        const double kick = std::sin(2 * kPi * (90 - 200 * kickLocal) * kickLocal) * std::exp(-kickLocal * 18);
+        const double hat = lp.Run(hiss.Next(), 7000) * std::exp(-std::fmod(t + step, beat) * 60) * 0.3;
+        return lead * 0.8 + bass + kick * 0.7 + hat;
+    });
+}
+
+Samples RadioCityBeat() { return RadioTune(101, 124, {261.63, 293.66, 329.63, 392.0, 440.0, 523.25}, 10.0); }
+Samples RadioNightDrive() { return RadioTune(211, 96, {220.0, 261.63, 293.66, 329.63, 392.0, 440.0}, 10.0); }
+Samples RadioOldTown() { return RadioTune(307, 140, {196.0, 246.94, 293.66, 349.23, 392.0, 493.88}, 10.0); }
+// A motorcycle engine loop: a lighter twin than the car's, sharper pulses and more rasp, looping on whole
+// cycles like the car's.
+Samples MotoEngine(double rpmHz, double rasp, uint32_t seed) {
+    Noise n(seed);
+    LowPass lp;
+    return Make(1.0, [&, rpmHz, rasp](double t, int) {
+        const double f = rpmHz;
+        const double pulses = std::sin(2 * kPi * f * t) + 0.8 * std::sin(2 * kPi * 2 * f * t) +
+                              0.5 * std::sin(2 * kPi * 4 * f * t) + 0.3 * std::sin(2 * kPi * 6 * f * t);
+        return std::tanh(2.2 * pulses) + rasp * lp.Run(n.Next(), 2200);
+    });
+}
+
+Samples MotoEngineIdle() { return MotoEngine(45, 0.2, 89); }
+Samples MotoEngineLow() { return MotoEngine(70, 0.25, 97); }
+Samples MotoEngineMid() { return MotoEngine(100, 0.3, 101); }
+Samples MotoEngineHigh() { return MotoEngine(140, 0.35, 103); }
+
+// A tank's diesel: a slow deep throb with clatter, looping on whole cycles.
+Samples TankEngine() {
+    Noise n(107);
+    LowPass lp;
+    return Make(1.0, [&](double t, int) {
+        const double f = 22;
+        const double throb = std::sin(2 * kPi * f * t) + 0.7 * std::sin(2 * kPi * 2 * f * t) + 0.4 * std::sin(2 * kPi * 3 * f * t);
+        const double clatter = lp.Run(n.Next(), 600) * (0.6 + 0.4 * std::sin(2 * kPi * 11 * t));
+        return std::tanh(1.3 * throb) + 0.5 * clatter;
+    });
+}
+
+// The tank gun: a sharp crack over a long low boom.
+Samples TankCannon() {
+    Noise n(109);
+    LowPass lp;
+    return Make(1.4, [&](double t, int) {
+        const double crack = n.Next() * std::exp(-t * 60);
+        const double boom = lp.Run(n.Next(), 300 - 150 * t) * std::exp(-t * 3.5) * 2.5;
+        return crack + boom + std::sin(2 * kPi * (55 - 25 * t) * t) * std::exp(-t * 4);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -344,13 +432,23 @@ int main(int argc, char** argv) {
                   {"gunshot", Gunshot, 0.9},
                   {"shotgun", ShotgunBlast, 0.95},
                   {"reload", Reload, 0.6},
-                  {"swing", Swing, 0.6}};
+                  {"swing", Swing, 0.6},
                   {"car_engine_idle", CarEngineIdle, 0.55},
                   {"car_engine_low", CarEngineLow, 0.6},
                   {"car_engine_mid", CarEngineMid, 0.6},
                   {"car_engine_high", CarEngineHigh, 0.6},
                   {"car_gear_shift", CarGearShift, 0.7},
-                  {"car_brake", CarBrake, 0.45}};
+                  {"car_brake", CarBrake, 0.45},
+                  {"police_siren", PoliceSiren, 0.55},
+                  {"radio_city_beat", RadioCityBeat, 0.5},
+                  {"radio_night_drive", RadioNightDrive, 0.5},
+                  {"radio_old_town", RadioOldTown, 0.5},
+                  {"moto_engine_idle", MotoEngineIdle, 0.5},
+                  {"moto_engine_low", MotoEngineLow, 0.55},
+                  {"moto_engine_mid", MotoEngineMid, 0.55},
+                  {"moto_engine_high", MotoEngineHigh, 0.55},
+                  {"tank_engine", TankEngine, 0.6},
+                  {"tank_cannon", TankCannon, 0.95}};
     for (const Sound& s : sounds) {
         Samples samples = s.make();
         Normalize(samples, s.peak);

@@ -10,6 +10,7 @@
 #include "ui/controls/panels/CharacterPanels.h"
 #include "ui/controls/panels/KeyHeldButton.h"
 #include "ui/controls/panels/SubPanelsController.h"
+#include "ui/controls/panels/TankControlPanel.h"
 #include "ui/controls/widgets/JoyPad.h"
 #include "ui/controls/widgets/Joystick.h"
 #include "ui/controls/widgets/LookControlsSwitcher.h"
@@ -28,6 +29,7 @@ void RegisterControlsTypes() {
     Engine::ComponentType::Register<CharacterFlyControlPanel>();
     Engine::ComponentType::Register<SubCharacterPanel>();
     Engine::ComponentType::Register<CarControlPanel>();
+    Engine::ComponentType::Register<TankControlPanel>();
     Engine::ComponentType::Register<Joystick>();
     Engine::ComponentType::Register<JoyPad>();
     Engine::ComponentType::Register<TouchPad>();

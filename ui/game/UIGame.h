@@ -10,6 +10,7 @@ class UIGame : public Engine::Component {
     VANTAGE_COMPONENT("UIGame")
 public:
     Engine::Event<> OnPausePanelOpen;
+    Engine::Event<> OnPausePanelClose;
     // Raised as the player leaves the level for the menu.
     Engine::Event<> OnExitInMenu;
 

@@ -79,6 +79,8 @@ TEST(InputScript, BadEventsAreNamedWithTheirLineAndLeftOutTheRestKept) {
         {R"([{"t": 0, "axis": "V", "value": -1e39}, {"t": 1, "axis": "V", "value": 0}])", "event 0: \"value\""},
         {R"([{"t": 0, "mouseButton": 4294967296, "down": true}, {"t": 1, "axis": "V", "value": 0}])",
          "event 0: \"mouseButton\" must be 0 to 4"},
+        {R"([{"t": 0, "mouseWheel": "up"}])", "event 0: \"mouseWheel\" must be a number"},
+        {R"([{"t": 0, "mouseWheel": 1e10}, {"t": 1, "mouseWheel": 1}])", "event 0: \"mouseWheel\" must be a number"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -174,6 +176,27 @@ TEST(InputScript, RewindingLetsGoOfKeysButtonsAndFingers) {
     EXPECT_FALSE(state.GetKey(KeyCode::W));
     EXPECT_FALSE(state.GetMouseButton(1));
     EXPECT_EQ(state.GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST(InputScript, TheWheelTurnsForOneFrameAsTheWindowsWheelDoes) {
+    InputState state;
+    state.SetScreenSize(1280, 720);
+    auto script = InputScript::FromJson(Json::parse(R"([
+        {"t": 1, "mouseWheel": 1},
+        {"t": 2, "mouseWheel": -2}])"),
+                                        "test.json");
+    const auto frame = [&](double t) {
+        state.BeginFrame();
+        script.Advance(t, state);
+    };
+    frame(0);
+    EXPECT_EQ(state.mouseScrollDelta(), Vector2(0.f));
+    frame(1);
+    EXPECT_EQ(state.mouseScrollDelta(), Vector2(0, 1)) << "positive away from the player";
+    frame(1.5);
+    EXPECT_EQ(state.mouseScrollDelta(), Vector2(0.f)) << "a notch is one frame's movement";
+    frame(2);
+    EXPECT_EQ(state.mouseScrollDelta(), Vector2(0, -2));
 }
 
 } // namespace

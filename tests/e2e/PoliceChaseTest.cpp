@@ -1,0 +1,108 @@
+// Police pursuit through the real game on the chase scene: a hero wanted at -5 standing is reached by police
+// cars that come with their sirens on, find their way round a roadblock and let their officers out next to
+// him; a hero in good standing sees no police; the standing given on the command line is checked; and the
+// game scene has its car radio ready.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+
+using namespace Vantage::Testing;
+
+namespace {
+
+std::string ReadLog(const std::filesystem::path& profile) {
+    std::ifstream in(profile / "out.log");
+    std::stringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+nlohmann::json Chase(const std::string& standing, int frames, const std::filesystem::path& profile) {
+    const auto report = profile / "report.json";
+    const GameRun run = RunHeadless("--scene PoliceChase --frames " + std::to_string(frames) + " --police-standing " +
+                                        standing + " --report '" + report.string() + "'",
+                                    profile);
+    EXPECT_EQ(run.exitCode, 0) << ReadLog(profile);
+    std::ifstream in(report);
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
+
+} // namespace
+
+// Two stars: two cars set off from the end of the road 70 m away, sirens on.
+TEST(PoliceChase, AWantedHerosPoliceSetOffWithSirens) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-police-sirens");
+    const nlohmann::json report = Chase("-5", 150, profile);
+    ASSERT_TRUE(report.is_object());
+    const nlohmann::json& police = report["police"];
+    EXPECT_EQ(police["standing"], -5.0);
+    ASSERT_EQ(police["cars"].size(), 2u) << police.dump();
+    for (const auto& car : police["cars"]) {
+        EXPECT_EQ(car["working"], true) << car.dump();
+        EXPECT_EQ(car["siren"], true) << car.dump();
+        EXPECT_LT(car["toHero"].get<float>(), 69.f) << "on their way: " << car.dump();
+    }
+    std::filesystem::remove_all(profile);
+}
+
+// Twenty seconds later the cars stand next to the hero, who has not moved, on his side of the roadblock
+// that closes most of the road 38 m ahead of him, and their officers are out.
+TEST(PoliceChase, APoliceCarReachesAHeroWhoStandsStillAndLetsItsOfficerOut) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-police-reach");
+    const nlohmann::json report = Chase("-5", 1200, profile);
+    ASSERT_TRUE(report.is_object());
+    const nlohmann::json& cars = report["police"]["cars"];
+    ASSERT_FALSE(cars.empty());
+    int arrived = 0;
+    for (const auto& car : cars) {
+        if (car["toHero"].get<float>() > 20.f) continue;
+        ++arrived;
+        EXPECT_LT(car["position"][2].get<float>(), 37.f) << "past the roadblock: " << car.dump();
+        EXPECT_EQ(car["driverExit"], true) << car.dump();
+        EXPECT_EQ(car["working"], false) << "stopped: " << car.dump();
+        EXPECT_EQ(car["siren"], false) << "the siren stops once the officer is out: " << car.dump();
+        EXPECT_EQ(car["officerOnFoot"], true) << car.dump();
+    }
+    EXPECT_GE(arrived, 1) << cars.dump();
+    EXPECT_EQ(report["hero"]["dead"], false);
+    std::filesystem::remove_all(profile);
+}
+
+TEST(PoliceChase, AHeroInGoodStandingSeesNoPolice) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-police-none");
+    const nlohmann::json report = Chase("-1.9", 180, profile);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_TRUE(report["police"]["cars"].empty()) << report["police"].dump();
+    std::filesystem::remove_all(profile);
+}
+
+TEST(PoliceChase, AStandingThatIsNotANumberIsRefusedByName) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-police-bad");
+    const GameRun run = RunHeadless("--scene PoliceChase --frames 1 --police-standing wanted", profile);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(ReadLog(profile).find("--police-standing takes a number from -100 to 100, got 'wanted'"),
+              std::string::npos)
+        << ReadLog(profile);
+    std::filesystem::remove_all(profile);
+}
+
+TEST(PoliceChase, TheGameSceneHasItsCarRadioReadyAndSilentOnFoot) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-radio-game");
+    const auto report = profile / "report.json";
+    const GameRun run = RunHeadless("--scene Game --frames 30 --report '" + report.string() + "'", profile);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    std::ifstream in(report);
+    const nlohmann::json r = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(r.is_object());
+    const nlohmann::json& radio = r["police"]["radio"];
+    ASSERT_TRUE(radio.is_object()) << "the scene has a radio";
+    EXPECT_EQ(radio["on"], false);
+    EXPECT_TRUE(radio["playing"].is_null());
+    std::filesystem::remove_all(profile);
+}

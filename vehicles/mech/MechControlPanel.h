@@ -1,0 +1,43 @@
+#pragma once
+// The on-screen controls of a mech: the walk stick, the fire buttons, the launcher's reload gauge, the
+// side-turn buttons that only the two-legged kind shows, and the get-out button.
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "ui/controls/panels/ControlPanel.h"
+
+namespace Game::Mech {
+
+class MechControlPanel : public ControlPanel {
+    VANTAGE_COMPONENT("MechControlPanel")
+public:
+    Engine::Ref<Engine::SceneObject> MoveJoystick;
+    Engine::Ref<Engine::SceneObject> FireButtons;
+    Engine::Ref<Engine::SceneObject> SideRotationButtons;
+    Engine::Ref<Engine::SceneObject> GetOutButton;
+    Engine::Ref<Engine::Image> ReloadIndicator;
+
+    ~MechControlPanel() override;
+    // The registered panel, or none (a scene without on-screen controls).
+    static MechControlPanel* Registered() { return instance_; }
+
+    void OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void EnableToSideRotationButtons();
+    bool SideRotationButtonsShown() const;
+
+    template <class B> static void Describe(B& t) {
+        DescribePanel(t);
+        t.Field("MoveJoystick", &MechControlPanel::MoveJoystick);
+        t.Field("FireButtons", &MechControlPanel::FireButtons);
+        t.Field("SideRotationButtons", &MechControlPanel::SideRotationButtons);
+        t.Field("GetOutButton", &MechControlPanel::GetOutButton);
+        t.Field("ReloadIndicator", &MechControlPanel::ReloadIndicator);
+    }
+
+private:
+    static inline MechControlPanel* instance_ = nullptr;
+};
+
+} // namespace Game::Mech

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the walking mechs' component types.
+namespace Game {
+void RegisterMechVehicleTypes();
+}
