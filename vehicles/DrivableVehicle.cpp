@@ -390,7 +390,7 @@ void DrivableVehicle::ControllerAnimate() {
 Engine::Transform* DrivableVehicle::DriverSkeletonRoot() const {
     const VehicleController* c = controller.get();
     const VehicleSpecific* model = c ? c->VehicleSpecific.get() : nullptr;
-    const Engine::SceneObject* skeleton = model ? model->PlayerSkeleton() : nullptr;
+    Engine::SceneObject* skeleton = model ? model->PlayerSkeleton() : nullptr;
     if (!skeleton) return nullptr;
     // A skeleton without its own "metarig" node has its bones right below it.
     Engine::Transform* root = skeleton->transform().Find("metarig");
