@@ -10,6 +10,7 @@
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/RagdollWakeUper.h"
+#include "character/interaction/PlayerInteractionsManager.h"
 #include "character/factions/FactionsManager.h"
 #include "character/interaction/SuperKick.h"
 #include "character/player/Player.h"
@@ -22,6 +23,9 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "npc/NpcReport.h"
+#include "vehicles/CarController.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/VehicleStatus.h"
 #include "npc/BaseNPC.h"
 #include "core/sectors/SectorManager.h"
 #include "vehicles/DrivableVehicle.h"
@@ -164,6 +168,49 @@ Json TransformersOf(const Engine::Scene& scene) {
         all[robot.name()] = j;
     }
     return all;
+}
+
+// The hero's relation to vehicles and the vehicle he last took: where it is, how fast it goes, how hurt it
+// is and whether he drives it; and which of the get-in and get-out buttons show.
+Json VehicleSectionOf(const Game::Player* hero) {
+    Game::PlayerInteractionsManager* interactions = Game::PlayerInteractionsManager::Instance();
+    if (!interactions) return nullptr;
+    auto shown = [](const Engine::Ref<Engine::SceneObject>& button) {
+        const Engine::SceneObject* b = button.get();
+        return b && b->activeInHierarchy();
+    };
+    Json v;
+    v["inVehicle"] = interactions->inVehicle;
+    v["seated"] = interactions->sitInVehicle;
+    v["walking"] = hero && hero->MoveToCar;
+    v["getInShown"] = shown(interactions->GetInVehicleButton);
+    v["getOutShown"] = shown(interactions->GetOutVehicleButton);
+    const Engine::Transform* parent = hero ? hero->transform().parent() : nullptr;
+    v["heroParent"] = parent ? Json(parent->gameObject().name()) : Json(nullptr);
+    v["driverSeat"] = hero && hero->InitiatedDriverStatus.get() != nullptr;
+    Engine::SceneObject* last = interactions->LastDrivableVehicle.get();
+    auto* body = last ? last->GetComponent<Game::Vehicle::DrivableVehicle>() : nullptr;
+    if (!body) {
+        v["last"] = nullptr;
+        return v;
+    }
+    Json car;
+    car["name"] = last->name();
+    car["position"] = ToJson(last->transform().position());
+    car["forward"] = ToJson(last->transform().forward());
+    const Engine::Rigidbody* rb = body->MainRigidbody();
+    car["speed"] = rb ? Engine::Math::Magnitude(rb->velocity()) : 0.f;
+    car["speedKmh"] = body->Speed();
+    car["driven"] = body->HasController();
+    if (const Game::Vehicle::VehicleStatus* status = body->GetVehicleStatus()) {
+        car["health"] = status->Health.Current;
+        car["maxHealth"] = status->Health.Max;
+        car["burned"] = status->Burned();
+    }
+    if (const auto* car_controller = dynamic_cast<const Game::Vehicle::CarController*>(body->Controller()))
+        car["gear"] = car_controller->CurrentGear();
+    v["last"] = car;
+    return v;
 }
 
 // The traffic around the hero: the live counts against the targets, and every spawned car and pedestrian.
@@ -355,6 +402,7 @@ bool WriteHeroReport(const std::string& path) {
     } else {
         report["camera"] = nullptr;
     }
+    report["vehicle"] = VehicleSectionOf(hero);
     if (runtime) report["targets"] = TargetsOf(runtime->scene(), hero);
     report["traffic"] = TrafficOf();
     if (runtime) report["air"] = Game::Vehicle::AirReport(runtime->scene());

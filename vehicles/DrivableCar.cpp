@@ -164,4 +164,9 @@ void DrivableCar::OnBorrowedReturned(Engine::SceneObject& /*returned*/) {
         if (Engine::SceneObject* simple = SimpleModel.get()) simple->SetActive(true);
 }
 
+void DrivableCar::ReleaseBrakes() {
+    for (const auto& w : wheels)
+        if (SimpleWheelController* wheel = w.get()) wheel->SetBrakeTorque(0.f);
+}
+
 } // namespace Game::Vehicle

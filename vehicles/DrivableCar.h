@@ -42,6 +42,7 @@ public:
     void OnCollisionSpecific(const Engine::Collision& collision) override;
     void OpenVehicleDoor(VehicleDoor door, bool isGettingIn) override;
     void SwitchWheelState(bool useWheelCollider) override;
+    void ReleaseBrakes() override;
 
     const std::vector<Engine::Ref<SimpleWheelController>>& CarWheels() const { return wheels; }
     bool DoorLocked() const { return whileDoorOpenLock; }

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "quests/VehicleEvents.h"
 #include "vehicles/DummyDriver.h"
+#include "vehicles/SimpleWheelController.h"
 #include "vehicles/VehicleController.h"
 #include "vehicles/VehicleSource.h"
 #include "vehicles/VehicleSpecific.h"
@@ -343,6 +344,96 @@ bool DrivableVehicle::AddObstacle() {
 void DrivableVehicle::RemoveObstacle() {
     if (Engine::NavMeshObstacle* o = obstacle.get()) o->scene().Destroy(o);
     obstacle = nullptr;
+}
+
+} // namespace Game::Vehicle
+
+namespace Game::Vehicle {
+
+// --- the hero's side -----------------------------------------------------------------------------------------
+
+bool DrivableVehicle::ThrowOffRider(HitEntity* disturber, const Engine::Vector3& direction) {
+    Game::Vehicle::DummyDriver* rider = DummyDriver.get();
+    if (!rider || !rider->HaveDriver()) return false;
+    rider->DropRagdoll(disturber, direction, false, false, 0.f);
+    return true;
+}
+
+void DrivableVehicle::ResetWheelColliders() {
+    for (SimpleWheelController* wheel : gameObject().GetComponentsInChildren<SimpleWheelController>(true))
+        wheel->ResetWheelCollider();
+}
+
+Engine::Transform* DrivableVehicle::JumpOutPoint() const {
+    Engine::SceneObject* point = VehiclePoints.JumpOutPosition.get();
+    return point ? &point->transform() : nullptr;
+}
+
+bool DrivableVehicle::IsInWater() const {
+    const Game::WaterSensor* sensor = WaterSensor.get();
+    return sensor && sensor->InWater();
+}
+
+void DrivableVehicle::ControllerStopVehicle(bool inMoment) {
+    if (VehicleController* c = controller.get()) c->StopVehicle(inMoment);
+}
+
+bool DrivableVehicle::ControllerEnabledToExit() {
+    VehicleController* c = controller.get();
+    return c && c->EnabledToExit();
+}
+
+void DrivableVehicle::ControllerAnimate() {
+    if (VehicleController* c = controller.get()) c->Animate(this);
+}
+
+Engine::Transform* DrivableVehicle::DriverSkeletonRoot() const {
+    const VehicleController* c = controller.get();
+    const VehicleSpecific* model = c ? c->VehicleSpecific.get() : nullptr;
+    Engine::SceneObject* skeleton = model ? model->PlayerSkeleton() : nullptr;
+    if (!skeleton) return nullptr;
+    // A skeleton without its own "metarig" node has its bones right below it.
+    Engine::Transform* root = skeleton->transform().Find("metarig");
+    return root ? root : &skeleton->transform();
+}
+
+bool DrivableVehicle::ModelHasRadio() const {
+    const VehicleSpecific* model = VehicleSpecificPrefab.get();
+    return model && model->HasRadio;
+}
+
+std::string DrivableVehicle::ModelName() const {
+    const VehicleSpecific* model = VehicleSpecificPrefab.get();
+    const VehicleList name = model ? model->Name : VehicleList::None;
+    for (const auto& [value, text] : Engine::EnumNames<VehicleList>::table)
+        if (value == name) return text;
+    return {};
+}
+
+Engine::Vector3 DrivableVehicle::PlayerDriverSeatPosition() const {
+    const VehicleSpecific* model = VehicleSpecificPrefab.get();
+    return model ? model->PlayerDriverStatusPosition : Engine::Vector3(0.f);
+}
+
+Engine::Vector3 DrivableVehicle::PlayerDriverSeatRotation() const {
+    const VehicleSpecific* model = VehicleSpecificPrefab.get();
+    return model ? model->PlayerDriverStatusRotation : Engine::Vector3(0.f);
+}
+
+bool DrivableVehicle::HasDummyDriver() const {
+    return DummyDriver.get() != nullptr || GetComponentInChildren<Game::Vehicle::DummyDriver>(true) != nullptr;
+}
+
+bool DrivableVehicle::HasLiveDummyDriver() const {
+    const Game::Vehicle::DummyDriver* dummy = DummyDriver.get();
+    if (!dummy) dummy = GetComponentInChildren<Game::Vehicle::DummyDriver>(true);
+    return dummy && !dummy->DriverDead && dummy->HaveDriver();
+}
+
+void DrivableVehicle::PutDummyDriverOut(bool force, HitEntity* disturber, bool isReplaceOnRagdoll) {
+    Game::Vehicle::DummyDriver* dummy = DummyDriver.get();
+    if (!dummy) dummy = GetComponentInChildren<Game::Vehicle::DummyDriver>(true);
+    if (dummy) dummy->InitOutOfVehicle(force, disturber, isReplaceOnRagdoll);
 }
 
 } // namespace Game::Vehicle

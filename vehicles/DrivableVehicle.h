@@ -119,12 +119,12 @@ public:
     ~DrivableVehicle() override;
 
     // Kinds.
-    virtual VehicleType GetVehicleType() const { return VehicleType::Car; }
-    virtual bool HasExitAnimation() const { return true; }
-    virtual bool HasEnterAnimation() const { return true; }
-    virtual bool IsControlsPlayerAnimations() const { return false; }
+    VehicleType GetVehicleType() const override { return VehicleType::Car; }
+    bool HasExitAnimation() const override { return true; }
+    bool HasEnterAnimation() const override { return true; }
+    bool IsControlsPlayerAnimations() const override { return false; }
     virtual void ApplyStabilization(float /*force*/) {}
-    virtual void OnDriverStatusDamageEvent(float /*damage*/, HitEntity* /*owner*/) {}
+    void OnDriverStatusDamageEvent(float /*damage*/, HitEntity* /*owner*/) override {}
     virtual void CheckLocationOnGround() { OnGround = true; }
     virtual void SetDummyDriver(Game::Vehicle::DummyDriver* driver);
 
@@ -137,21 +137,21 @@ public:
     void DeInit() override;
 
     // Entering and leaving.
-    virtual bool IsAbleToEnter();
+    bool IsAbleToEnter() override;
     // True for a point on the body's positive right side (its callers pair the answer accordingly).
-    virtual bool PointOnTheLeft(const Engine::Vector3& point);
+    bool PointOnTheLeft(const Engine::Vector3& point) override;
     virtual void ConstraintsSetup(bool /*isIn*/) {}
-    virtual void Drive(Player* driver);
+    void Drive(Player* driver) override;
     virtual void SteerStabilization(float /*steer*/) {}
-    virtual void GetOut();
-    virtual bool AddObstacle();
-    virtual void RemoveObstacle();
-    virtual void StopVehicle() {}
+    void GetOut() override;
+    bool AddObstacle() override;
+    void RemoveObstacle() override;
+    void StopVehicle() override {}
     virtual void OpenVehicleDoor(VehicleDoor /*door*/, bool /*isGettingIn*/) {}
     virtual void SwitchWheelState(bool /*useWheelCollider*/) {}
-    virtual Engine::Vector3 GetExitPosition(bool toLeft);
-    virtual bool IsDoorBlockedOffset(std::uint32_t blockedLayerMask, const Engine::Vector3& driver,
-                                     Engine::Vector3& offset, bool horizontalCheckOnly);
+    Engine::Vector3 GetExitPosition(bool toLeft) override;
+    bool IsDoorBlockedOffset(std::uint32_t blockedLayerMask, const Engine::Vector3& driver, Engine::Vector3& offset,
+                             bool horizontalCheckOnly) override;
 
     // Physics (contacts, water, the return of vehicles nobody needs).
     void OnContactEnter(const Engine::Collision& collision) override;
@@ -161,7 +161,7 @@ public:
     void DrowningDummyDriver();
     void VerySlowUpdate();
 
-    Engine::Rigidbody* MainRigidbody();
+    Engine::Rigidbody* MainRigidbody() override;
     VehicleStatus* GetVehicleStatus();
     VehicleSource* GetVehicleSource();
     VehicleController* Controller() const { return controller.get(); }
@@ -172,14 +172,38 @@ public:
     void CalculateInertiaTensor();
     // Signed km/h along the body's forward axis.
     float Speed();
-    bool DriverIsVulnerable();
-    void ResetDriver();
+    bool DriverIsVulnerable() override;
+    void ResetDriver() override;
     float WaterHeight() const { return waterHeight; }
     float HitTimer() const { return hitTimer; }
     bool IsTransformer() const { return isTransformer; }
     // The model's height for the door test; the default when the body has no model data.
     float ModelMaxHeight() const;
-    Engine::Transform* EnterFromPosition(int index) const;
+    Engine::Transform* EnterFromPosition(int index) const override;
+
+    // The hero's side of getting in and out.
+    bool ThrowOffRider(HitEntity* disturber, const Engine::Vector3& direction) override;
+    Engine::Transform* JumpOutPoint() const override;
+    void ResetWheelColliders() override;
+    const Engine::Collider* SourceCollider() const override { return boxSource.get(); }
+    float SitPositionLerpTic() const override { return ToSitPositionLerpTic; }
+    bool IsDeepInWater() const override { return DeepInWater; }
+    bool IsInWater() const override;
+    float ExitUpDistance() const override { return ExitUpMinDistance; }
+    void SetAnimateGetInOut(bool animate) override { AnimateGetInOut = animate; }
+    bool HasController() const override { return controller.get() != nullptr; }
+    void ControllerStopVehicle(bool inMoment) override;
+    bool ControllerEnabledToExit() override;
+    void ControllerAnimate() override;
+    Engine::Transform* DriverSkeletonRoot() const override;
+    bool ModelHasRadio() const override;
+    std::string ModelName() const override;
+    Engine::Vector3 PlayerDriverSeatPosition() const override;
+    Engine::Vector3 PlayerDriverSeatRotation() const override;
+    void SetCurrentDriver(HitEntity* seat) override { CurrentDriver = seat; }
+    bool HasDummyDriver() const override;
+    bool HasLiveDummyDriver() const override;
+    void PutDummyDriverOut(bool force, HitEntity* disturber, bool isReplaceOnRagdoll) override;
 
     template <class B> static void Describe(B& t) { DescribeVehicle(t); }
     template <class B> static void DescribeVehicle(B& t) {

@@ -7,6 +7,7 @@
 #include "camera/modes/ThirdPersonCameraModeBIG.h"
 #include "camera/modes/TransparencyManager.h"
 #include "camera/modes/TransparentCollision.h"
+#include "camera/modes/VehicleCameraMode.h"
 #include "camera/utils/CameraDebugDrawing.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ void RegisterCameraModeTypes() {
     Engine::ComponentType::Register<ThirdPersonCameraModeBIG>();
     Engine::ComponentType::Register<DeadCameraMode>();
     Engine::ComponentType::Register<FlyCameraMode>();
+    Engine::ComponentType::Register<VehicleCameraMode>();
     Engine::ComponentType::Register<CameraCollision>();
     Engine::ComponentType::Register<TransparencyManager>();
     Engine::ComponentType::Register<IgnoreCollision>();

@@ -25,6 +25,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "vehicles/VehicleType.h"
 
 namespace Game {
 
@@ -399,12 +400,17 @@ public:
     void SetExplosionInvulStatus(bool status);
     bool GetSuperFlyingState() const { return IsSuperFlying; }
 
-    // Vehicle animation: its own work fills these in.
-    void SetGetInTrigger(Engine::SceneObject* vehicle);
-    void GetInOutVehicle(bool getIn, Engine::SceneObject* vehicle);
-    void StartInCar(Engine::SceneObject* vehicle);
+    // Vehicle get-in and get-out (AnimationControllerModes.cpp). Vehicle kinds go to "VehicleType" as their
+    // value, plus 100 for getting out.
+    static constexpr int kGetOutTypeOffset = 100;
+    void SetGetInTrigger(VehicleType vehicleType);
+    void GetInOutVehicle(VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
+                         bool jumpInAir);
+    void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
     void ExitAnimEndDelay(float delay);
     void NotAnimatedGetInOutVehicle(bool on, Engine::SceneObject* hidedObject);
+    // Seconds the get-out state lasts: 70 % of the clip now playing on the base layer, else one frame.
+    float GetOutStateLength() const;
 
     // Properties.
     AnimState CurAnimState() const { return animState; }

@@ -1,120 +1,201 @@
 #pragma once
-// The hero's relation to vehicles. For now only what the test tools, the hero and the death sequence use:
-// the singleton, the hero, whether and in what the hero sits, forgetting the vehicle, the death while
-// seated, the buttons' switch and where the hero is for distance searches; the vehicle choice and
-// getting in and out come with the interaction work.
+// The hero's relation to vehicles: which vehicle the get-in button offers (chosen every 0.1 s among those
+// the hero's sensor reports), the get-in and get-out buttons, the navigation obstacles put on vehicles
+// while he walks to one, and the sequences that move him into a vehicle and out of it again: the pull
+// onto the enter point, the pose blended onto the driver skeleton, the exits by kind and speed, death in
+// the seat and the instant enter and exit of the transforming car. Vehicles are reached only through
+// IDrivableVehicle, so every vehicle kind plugs in.
+#include <string>
+#include <vector>
+
 #include "character/interaction/PlayerInteractionsService.h"
+#include "character/interaction/PlayerVehicleOffers.h"
 #include "character/player/PlayerDieManager.h"
 #include "character/player/PlayerManager.h"
 #include "core/marking/PlayerLocator.h"
+#include "core/timing/SlowUpdateProc.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "vehicles/DrivableVehicleMarker.h"
 
 namespace Game {
 
-class PlayerInteractionsManager : public Engine::Component, public IPlayerInteractions, public IPlayerLocator {
+// The get-in button's sprite per vehicle kind (paths under assets/; empty leaves the image as it is).
+struct SpritesForGetInButton {
+    std::string Car, Motorbike, Bicycle, Tank, Copter, Mech, Boat, Aircraft;
+
+    template <class B> static void Describe(B& t) {
+        t.Field("Car", &SpritesForGetInButton::Car);
+        t.Field("Motorbike", &SpritesForGetInButton::Motorbike);
+        t.Field("Bicycle", &SpritesForGetInButton::Bicycle);
+        t.Field("Tank", &SpritesForGetInButton::Tank);
+        t.Field("Copter", &SpritesForGetInButton::Copter);
+        t.Field("Mech", &SpritesForGetInButton::Mech);
+        t.Field("Boat", &SpritesForGetInButton::Boat);
+        t.Field("Aircraft", &SpritesForGetInButton::Aircraft);
+    }
+    // The sprite of that kind; none for Any, None and unknown kinds.
+    const std::string* Of(VehicleType type) const;
+};
+
+class PlayerInteractionsManager : public Engine::Component,
+                                  public IPlayerInteractions,
+                                  public IPlayerLocator,
+                                  public IPlayerVehicleOffers {
     VANTAGE_COMPONENT("PlayerInteractionsManager")
 public:
-    ~PlayerInteractionsManager() override {
-        if (instance_ == this) instance_ = nullptr;
-        IPlayerInteractions::ClearInstance(this);
-    }
+    static constexpr float DropFromSpeedCar = 15.f;
+    static constexpr float DropFromSpeedMoto = 7.f;
+    static constexpr float DropFromSpeedFastMoto = 20.f;
+    static constexpr float waitingTimeForVehicleButtons = 5.f;
+    static constexpr float distanceForDisableGetIn = 6.f;
+    static constexpr float JumpOutFromCarAnimationLenght = 1.05f;
+    static constexpr float JumpOutFromMotoAnimationLenght = 0.2f;
+    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
+    static constexpr float JumpOutFromAircraftAnimationLenght = 1.05f;
+    static constexpr int GetInMotorcycleAnimationLength = 2;
+    static constexpr float SlowUpdatePeriod = 0.1f;
+    static constexpr float CarTweakTimeOut = 3.f;
+    static constexpr float TwoWheelerTweakTimeOut = 1.f;
+    static constexpr float PullArrivalSqrDistance = 0.1f;
+    static constexpr const char* kMissingButtonsWarning = "GetOutButton or GetInButton is not set";
 
-    // The registered manager, else the scene's first one, registered; may be none.
-    static PlayerInteractionsManager* Instance() {
-        if (!instance_)
-            if (Engine::Runtime* rt = Engine::Runtime::Current())
-                instance_ = rt->scene().FindObjectOfType<PlayerInteractionsManager>();
-        return instance_;
-    }
-
+    Engine::Ref<Engine::SceneObject> LastDrivableVehicle;
+    float MovePlayerToVehicleSpeed = 10.f;
+    float RotatePlayerToVehicleSpeed = 1.f;
+    bool MovePlayerToVehicle = false;
+    Engine::Ref<Engine::SceneObject> GetInVehicleButton;
+    SpritesForGetInButton GetInSprites;
+    Engine::Ref<Engine::SceneObject> GetOutVehicleButton;
+    Engine::Ref<Engine::SceneObject> GetInMetroButton;
+    Engine::Ref<Engine::SceneObject> skeletonOfCharacter;
+    Engine::Ref<Engine::SceneObject> characterHips;
+    Engine::Ref<Engine::SceneObject> skeletonInVehicle;
+    Engine::Ref<Engine::SceneObject> driverHips;
+    float TweakingTic = 0.2f;
+    float tweakTimer = 0.f;
+    float tweakTimeOut = 0.f;
+    bool forceEnter = false;
+    bool outFromCar = false;
+    bool currentStateForGetInButton = false;
     bool inVehicle = false;
     // Seated (not walking to or getting into) the last drivable vehicle.
     bool sitInVehicle = false;
-    Engine::Ref<Engine::SceneObject> LastDrivableVehicle;
 
-    // The hero died while seated. Taking him out comes with the vehicle sequences; the death sequence
-    // runs already, so a death in a vehicle is never left without a respawn.
-    virtual void DieInCar() {
-        if (PlayerDieManager* deaths = PlayerDieManager::Instance()) {
-            deaths->dieInCar = true;
-            deaths->OnPlayerDie();
-        }
-    }
+    PlayerInteractionsManager();
+    ~PlayerInteractionsManager() override;
 
-    // Shows or hides the get-in and get-out buttons; the buttons come with the button work.
-    virtual void SwitchInOutVehicleButtons(bool /*vehicleIn*/, bool /*vehicleOut*/, bool /*wait*/) {}
-
-    // The driven vehicle's position, else the lying hero's hips, else the hero's.
-    Engine::Vector3 GetPlayerPosition() const override {
-        if (inVehicle)
-            if (const Engine::SceneObject* vehicle = LastDrivableVehicle.get()) return vehicle->transform().position();
-        const Game::Player* hero = Player();
-        if (!hero) return Engine::Vector3(0.f);
-        if (const Engine::Transform* hips = hero->GetRagdollHips()) return hips->position();
-        return hero->transform().position();
-    }
-
-    // The get-in and get-out buttons back to the on-foot state; the buttons come with the interaction work.
-    virtual void ResetGetInOutButtons() {}
-
-    // Takes the hero out of his vehicle at once; the getting out itself comes with the hero's vehicle side.
-    virtual void InstantExitVehicle(bool /*withAnimation*/) {
-        if (!inVehicle) return;
-        static bool logged = false;
-        if (!logged) Engine::Log::Warning("InstantExitVehicle: getting out is not built yet", gameObject().name());
-        logged = true;
-    }
-
-    // The hero sits in his vehicle and nothing is moving him in or out of it.
-    virtual bool IsPossibleGetOut() const { return inVehicle && sitInVehicle && LastDrivableVehicle; }
-
-    // Takes the hero out of his vehicle by its kind; `isRaggdol` for a crash that already made him a
-    // ragdoll. The exits themselves come with the hero's vehicle side.
-    virtual void GetOutFromVehicle(bool /*isRaggdol*/) {
-        if (!IsPossibleGetOut()) return;
-        static bool logged = false;
-        if (!logged) Engine::Log::Warning("GetOutFromVehicle: getting out is not built yet", gameObject().name());
-        logged = true;
-    }
-
-    // The hero model's hips back under his own skeleton; comes with the seat hand-over.
-    virtual void ResetCharacterHipsParent() {}
-
-    // Swaps the hero's skeleton with the one seated in the vehicle (or back); comes with the seat hand-over.
-    virtual void SwitchSkeletons(bool /*on*/, bool /*isAnimatorRebind*/) {}
-
-    // Forgets the vehicle; the get-in buttons it would also hide come with the button work.
-    virtual void ResetLastDrivableVehicle() { LastDrivableVehicle = nullptr; }
+    // The registered manager, else the scene's first one, registered; may be none.
+    static PlayerInteractionsManager* Instance();
+    // The vehicle body on that object; none for an object without one.
+    static Vehicle::IDrivableVehicle* VehicleOf(Engine::SceneObject* object);
 
     // The player manager's current hero; none without one.
-    Game::Player* Player() const {
-        PlayerManager* pm = PlayerManager::Instance();
-        return pm ? pm->Player.get() : nullptr;
-    }
+    Game::Player* Player() const;
+    Vehicle::IDrivableVehicle* LastVehicle() const { return VehicleOf(LastDrivableVehicle.get()); }
+    Engine::Transform* SkeletonOfCharacter() const;
+    Engine::Transform* CharacterHips() const;
+    Engine::Transform* SkeletonInVehicle() const;
+    Engine::Transform* DriverHips() const;
+    // Off during a massacre task and while the hero's gun reloads.
+    bool InteractionsAllowed() const;
 
-    Engine::SceneObject* PlayerObject() const override {
-        Game::Player* hero = Player();
-        return hero ? &hero->gameObject() : nullptr;
-    }
+    // --- the vehicle choice and the buttons (PlayerInteractionsManager.cpp) -------------------------------
+    void SlowUpdate();
+    void ChooseNearestVehicle();
+    void NewNearestVehicle(Vehicle::IDrivableVehicle& vehicle) override;
+    void AddObstacle(Vehicle::IDrivableVehicle& vehicle) override;
+    void ShowGetInMetroButton() override;
+    void RemoveObstacles();
+    void ClearNearestVehicle() { nearestVehicles.clear(); }
+    size_t NearestVehicleCount() const { return nearestVehicles.size(); }
+    virtual void SwitchInOutVehicleButtons(bool vehicleIn, bool vehicleOut, bool wait);
+    void SwitchSpriteOnGetInButton(VehicleType vehicleType);
+    // The vehicle was destroyed with the hero inside: the buttons go back to the on-foot state.
+    virtual void ResetGetInOutButtons();
+    // Forgets the vehicle, drops pending button switches and hides both buttons at once.
+    virtual void ResetLastDrivableVehicle();
+    bool IsAbleToInteractWithVehicle() const;
+    bool IsDrivingAVehicle() const;
+    Engine::Vector3 GetPlayerPosition() const override;
+    float DistanceToPlayer(const Engine::Vector3& position) const;
+
+    // --- getting in and out (PlayerVehicleSequences.cpp, PlayerVehicleExits.cpp) -------------------------
+    // The get-in button.
+    void GetIntoVehicle();
+    void GetInOutCar(bool goIn);
+    void GetInOutMoto(bool goIn, bool isRagdoll);
+    void GetInOutBike(bool goIn);
+    void GetInOutTank(bool isIn);
+    void GetInOutHelicopter(bool goIn);
+    void GetInOutAircraft(bool isIn);
+    void GetInOutMech(bool goIn);
+    void InteractionWithVehicle(bool isInstantSit);
+    void MovePlayerToVehicleFunction();
+    void TweakStep();
+    static void MoveCharacterToSitPosition(Engine::Transform& character, const Engine::Transform& sample, float tic);
+    void TweakingSkeleton(Engine::Transform& character, const Engine::Transform& sample, float tic);
+    void StopTweakingSkeleton();
+    Engine::Transform* GetDriverHips(Vehicle::IDrivableVehicle& vehicle);
+    virtual void SwitchSkeletons(bool on, bool isAnimatorRebind);
+    virtual void ResetCharacterHipsParent();
+    virtual bool IsPossibleGetOut() const;
+    // The get-out button (false); true when a two-wheeler's rider fell off as a ragdoll.
+    virtual void GetOutFromVehicle(bool isRaggdol);
+    void GetOutFromVehicleButton() { GetOutFromVehicle(false); }
+    // One key for both: in when a vehicle is offered, out when seated.
+    void GetInOrOutOfVehicle();
+    bool IsReplaceOnRagdollAfterAnimation() const;
+    // The hero died while seated.
+    virtual void DieInCar();
+    void InstantEnterVehicle(Vehicle::IDrivableVehicle& vehicle, bool isTransformer);
+    // Takes the hero out of the vehicle he sits in at once; none when he sits in none.
+    virtual Vehicle::IDrivableVehicle* InstantExitVehicle(bool isTransformer);
+
+    // IPlayerInteractions.
+    Engine::SceneObject* PlayerObject() const override;
     bool InVehicle() const override { return inVehicle; }
-    bool LastDrivableVehicleHasRadio() const override { return false; }
+    bool LastDrivableVehicleHasRadio() const override;
 
-    void OnCreate() override {
-        if (!instance_) instance_ = this;
-        if (!IPlayerInteractions::Instance()) IPlayerInteractions::SetInstance(this);
-    }
-    void OnDestroy() override {
-        if (instance_ == this) instance_ = nullptr;
-        IPlayerInteractions::ClearInstance(this);
-    }
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
 
-    template <class B> static void Describe(B&) {}
+    template <class B> static void Describe(B& t) {
+        t.Field("MovePlayerToVehicleSpeed", &PlayerInteractionsManager::MovePlayerToVehicleSpeed);
+        t.Field("RotatePlayerToVehicleSpeed", &PlayerInteractionsManager::RotatePlayerToVehicleSpeed);
+        t.Field("GetInVehicleButton", &PlayerInteractionsManager::GetInVehicleButton);
+        t.Field("GetInSprites", &PlayerInteractionsManager::GetInSprites);
+        t.Field("GetOutVehicleButton", &PlayerInteractionsManager::GetOutVehicleButton);
+        t.Field("GetInMetroButton", &PlayerInteractionsManager::GetInMetroButton);
+        t.Field("TweakingTic", &PlayerInteractionsManager::TweakingTic);
+        t.Operation("GetIntoVehicle", &PlayerInteractionsManager::GetIntoVehicle);
+        t.Operation("GetOutFromVehicle", &PlayerInteractionsManager::GetOutFromVehicleButton);
+        t.Operation("GetInOrOutOfVehicle", &PlayerInteractionsManager::GetInOrOutOfVehicle);
+        t.Operation("ResetLastDrivableVehicle", &PlayerInteractionsManager::ResetLastDrivableVehicle);
+    }
 
 private:
+    Engine::Routine ApplyButtonAfterWait(bool getIn, bool show);
+    void SetButton(Engine::SceneObject* button, bool show);
+    void CommonExitTail(Vehicle::IDrivableVehicle& vehicle, bool isRaggdol);
+    void RadioOn(Vehicle::IDrivableVehicle& vehicle);
+    void RadioOff(Vehicle::IDrivableVehicle& vehicle);
+    void LogSitInCar(Vehicle::IDrivableVehicle& vehicle);
+    void SetMiniMapTarget(Engine::SceneObject* target);
+    void RefreshQuestArrow();
+    Engine::Transform* PullTarget(Vehicle::IDrivableVehicle& vehicle);
+
     static inline PlayerInteractionsManager* instance_ = nullptr;
+    std::vector<Engine::Ref<Engine::Component>> nearestVehicles;
+    std::vector<Engine::Ref<Engine::Component>> vehiclesWithObstacles;
+    SlowUpdateProc slowUpdateProc;
 };
 
 } // namespace Game

@@ -17,9 +17,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Event.h"
 #include "progression/StatsManager.h"
+#include "vehicles/VehicleType.h"
 
 namespace Engine {
 class NavMeshAgent;
+}
+
+namespace Game::Vehicle {
+class IDrivableVehicle;
 }
 
 namespace Game {
@@ -161,6 +166,25 @@ public:
     void MoveToCarFunction(const Engine::Vector2& moveInput);
     Engine::Vector3 SmoothVelocityVector(const Engine::Vector3& v);
 
+    // Vehicles (PlayerVehicleSide.cpp).
+    struct JumpOutArguments {
+        bool canWakeUp = true;
+        float animationTimeLength = 0.f;
+        bool isReplaceOnRagdoll = false;
+        bool jumpInAir = false;
+        bool revertYRotateOnFinish = false;
+    };
+    void NeedEnableNavMeshAgent(Vehicle::IDrivableVehicle& vehicle);
+    // isInOut true: getting in.
+    void GetInOutVehicle(bool isInOut, bool force, Vehicle::IDrivableVehicle& vehicle, bool crash);
+    void EnterToVehicleInstantly(Vehicle::IDrivableVehicle& vehicle);
+    void ForcedOutOfTheVehicle(const Engine::Vector3& offset, Vehicle::IDrivableVehicle& vehicle);
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
+                            bool lookOnVehicleFirst, bool jumpInAir, bool revertYRotateOnFinish,
+                            Vehicle::IDrivableVehicle* vehicle);
+    void ProceedDriverStatus(Vehicle::IDrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime);
+    void ApplyOffset(const Engine::Vector3& offset);
+
     // Condition.
     void ProceedStamina();
     void ChangeStaminaForJump();
@@ -225,6 +249,13 @@ protected:
     bool InputButton(InputType type) const;
 
 private:
+    Engine::Routine JumpOut(JumpOutArguments args);
+    void FinishJumpOut(const JumpOutArguments& args, Engine::SceneObject* vehicleObject);
+    Engine::Routine DelayedDriverStatusActivator(float delay);
+    Engine::Routine ApplyOffsetDelay(Engine::Vector3 offset);
+
+    // The driver seat's damage, passed on to the vehicle while the seat is ours.
+    Engine::Subscription driverSeatDamage;
     std::mt19937 random_{std::random_device{}()};
     Engine::Subscription jumpSubscription;
     Engine::Subscription levelUpSubscription;

@@ -17,14 +17,6 @@
 
 namespace Game {
 
-namespace {
-
-Engine::Vector3 Flat(const Engine::Vector3& v) {
-    return Engine::Math::Normalized(Engine::Vector3(v.x, 0.f, v.z));
-}
-
-} // namespace
-
 bool Player::InputButton(InputType type) const {
     const InputManager* input = inputManager.get();
     return input && input->GetInput<bool>(type, false);
@@ -80,6 +72,8 @@ void Player::OnPhysicsStep() {
     ProceedStamina();
     Health.DoFixedUpdate();
     MoveToCarFunction(inputs.moveInput);
+    // The walk's end seats him: his body is the vehicle's now.
+    if (!enabled()) return;
     Footsteps();
 
     if (Engine::Math::Magnitude(move) > 1.f) move = Engine::Math::Normalized(move);
@@ -229,34 +223,6 @@ void Player::ApplyStateCamera(MoveState newState, const AttackState& attack) {
 
 void Player::StopSprintShake() {
     if (EffectManager* effects = EffectManager::Instance()) effects->Create<SprintShake>()->Stop();
-}
-
-// --- the walk to a vehicle ------------------------------------------------------------------------------
-
-void Player::MoveToCarFunction(const Engine::Vector2& moveInput) {
-    const Engine::SceneObject* camObject = cam.get();
-    if (MoveToCar) {
-        // The walk itself comes with the vehicle work; until then the hero stands while it runs.
-        MoveToCarTimer += Engine::Time::deltaTime();
-        move = Engine::Vector3(0.f);
-        return;
-    }
-    if (camObject) {
-        const Engine::Transform& c = camObject->transform();
-        camForward = defMoveState == MoveState::Fly ? c.forward() : Flat(c.forward());
-        move = camForward * moveInput.y + c.right() * moveInput.x;
-    } else {
-        move = Engine::Vector3(0.f);
-    }
-    MoveToCarTimer = 0.f;
-    if (Engine::NavMeshAgent* navigation = agent.get()) navigation->SetEnabled(false);
-}
-
-Engine::Vector3 Player::SmoothVelocityVector(const Engine::Vector3& v) {
-    if (!velocityFilter) velocityFilter.emplace(VelocityFilterSamples, VelocityFilterCoef);
-    velocityFilter->AddSample(Engine::Vector2(v.x, v.z));
-    const Engine::Vector2 f = velocityFilter->GetValue();
-    return Engine::Math::Normalized(Engine::Vector3(f.x, 0.f, f.y));
 }
 
 } // namespace Game

@@ -43,6 +43,64 @@ struct ClipSpec {
     float sideSpeed = 0; // root motion to the right, m/s (strafing)
 };
 
+// Sitting down through a door: the near leg goes in first, the body slides towards the seat and the
+// seat pose is taken over by the vehicle's driver skeleton from StartTweak on. No root motion: the pull
+// onto the enter point places the hero.
+ClipSpec GetInSide(const char* name, float side) {
+    using HB = HumanBone;
+    return {name,
+            1.5f,
+            false,
+            0,
+            0,
+            {{"StartTweak", 0.6f}},
+            [side](float t) {
+                const float nearLeg = std::min(1.f, t * 1.5f);
+                const float farLeg = std::clamp(t * 1.5f - 0.3f, 0.f, 1.f);
+                const HumanBone nearUpper = side > 0 ? HB::RightUpperLeg : HB::LeftUpperLeg;
+                const HumanBone farUpper = side > 0 ? HB::LeftUpperLeg : HB::RightUpperLeg;
+                const HumanBone nearLower = side > 0 ? HB::RightLowerLeg : HB::LeftLowerLeg;
+                const HumanBone farLower = side > 0 ? HB::LeftLowerLeg : HB::RightLowerLeg;
+                Pose p;
+                p.euler = {{nearUpper, {-90 * nearLeg, 0, 0}},
+                           {farUpper, {-90 * farLeg, 0, 0}},
+                           {nearLower, {90 * nearLeg, 0, 0}},
+                           {farLower, {90 * farLeg, 0, 0}},
+                           {HB::Spine, {0, 0, -12 * side * std::sin(t * Engine::Math::PI)}}};
+                p.hipsOffset = {0.25f * side * std::min(1.f, t * 1.2f), -0.45f * std::min(1.f, t * 1.2f), 0};
+                return p;
+            },
+            0};
+}
+
+// Stepping out: the near leg leaves first and the body rises; he was placed at the exit point already.
+ClipSpec GetOutSide(const char* name, float side) {
+    using HB = HumanBone;
+    return {name,
+            1.2f,
+            false,
+            0,
+            0,
+            {{"ExitAnimStart", 0.05f}, {"ExitAnimEnd", 0.95f}},
+            [side](float t) {
+                const float nearLeg = 1.f - std::min(1.f, t * 1.5f);
+                const float farLeg = 1.f - std::clamp(t * 1.5f - 0.3f, 0.f, 1.f);
+                const HumanBone nearUpper = side > 0 ? HB::LeftUpperLeg : HB::RightUpperLeg;
+                const HumanBone farUpper = side > 0 ? HB::RightUpperLeg : HB::LeftUpperLeg;
+                const HumanBone nearLower = side > 0 ? HB::LeftLowerLeg : HB::RightLowerLeg;
+                const HumanBone farLower = side > 0 ? HB::RightLowerLeg : HB::LeftLowerLeg;
+                Pose p;
+                p.euler = {{nearUpper, {-90 * nearLeg, 0, 0}},
+                           {farUpper, {-90 * farLeg, 0, 0}},
+                           {nearLower, {90 * nearLeg, 0, 0}},
+                           {farLower, {90 * farLeg, 0, 0}},
+                           {HB::Spine, {0, 0, 10 * side * std::sin(t * Engine::Math::PI)}}};
+                p.hipsOffset = {0, -0.45f * (1.f - t), 0};
+                return p;
+            },
+            0};
+}
+
 float Wave(float phase, float cycles = 1, float shift = 0) {
     return std::sin((phase * cycles + shift) * kTau);
 }
@@ -384,6 +442,33 @@ std::vector<ClipSpec> Specs() {
              p.hipsOffset = {0, -0.45f * k, 0};
              return p;
          }},
+        // Per door side: `side` +1 when the seat lies to the hero's right (he stands at the car's left
+        // door), -1 for the other door. The far leg follows the near one in.
+        GetInSide("get_in_vehicle_right", 1.f),
+        GetInSide("get_in_vehicle_left", -1.f),
+        GetOutSide("get_out_vehicle_right", 1.f),
+        GetOutSide("get_out_vehicle_left", -1.f),
+        {"jump_out_vehicle",
+         1.05f,
+         false,
+         0,
+         0,
+         {},
+         [](float t) {
+             // Tucked, then thrown out arms first.
+             const float k = std::sin(std::min(1.f, t * 1.4f) * Engine::Math::PI * 0.5f);
+             Pose p;
+             p.euler = {{HB::Spine, {40 * k, 0, 0}},
+                        {HB::LeftUpperArm, {0, 0, -60 * k}},
+                        {HB::RightUpperArm, {0, 0, 60 * k}},
+                        {HB::LeftUpperLeg, {-60 * k, 0, 0}},
+                        {HB::RightUpperLeg, {-40 * k, 0, 0}},
+                        {HB::LeftLowerLeg, {70 * k, 0, 0}},
+                        {HB::RightLowerLeg, {50 * k, 0, 0}}};
+             p.hipsOffset = {0, -0.3f * k, 0};
+             return p;
+         },
+         -1.5f},
         {"death",
          1.2f,
          false,

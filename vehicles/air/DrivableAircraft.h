@@ -35,6 +35,7 @@ public:
     void SetEnginePower(float value);
     void PilotLoss();
     bool IsGrounded() const;
+    bool IsGroundedForExit() const override { return IsGrounded(); }
     float EnginePower() const { return enginePower; }
     float PropellerSpeed() const { return propellerSpeed; }
     AircraftGunController* Guns() const { return gunControllerLocal.get(); }

@@ -35,6 +35,7 @@ public:
 
     // Nobody flying it counts as grounded.
     bool IsGrounded() const;
+    bool IsGroundedForExit() const override { return IsGrounded(); }
     float CurrentBladesRotateSpeed() const { return bladesRotateSpeed; }
     void SetCurrentBladesRotateSpeed(float speed) { bladesRotateSpeed = speed; }
     float MaxBladeRotateSpeed() const { return maxBladeRotateSpeed; }
