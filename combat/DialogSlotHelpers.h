@@ -1,6 +1,6 @@
 #pragma once
 // The weapon and ability slot buttons of the shop's dialog panels.
-#include "shop/DialogSlotHelper.h"
+#include "shop/ShopDialogPanel.h"
 
 namespace Game::Weapons {
 

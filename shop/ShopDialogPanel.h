@@ -8,11 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
+#include "items/GameItem.h"
 #include "shop/DialogSlotHelper.h"
-
-namespace Game::Items {
-class GameItem;
-}
 
 namespace Game::Shop {
 

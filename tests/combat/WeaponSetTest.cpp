@@ -179,8 +179,6 @@ TEST(WeaponController, AnUnknownPendingAttackIsReported) {
     EXPECT_EQ(a.weapons->PendingAttack().AttackMethod, Game::Weapons::AttackMethod::Attack);
 }
 
-} // namespace
-} // namespace CombatTest
 
 // A dialog panel that records what its slots asked of it.
 struct RecordingPanel : Game::Shop::ShopDialogPanel {
@@ -256,3 +254,6 @@ TEST(DialogSlots, AWeaponSlotStandsForTheDefaultControllersSlot) {
     slot->SlotIndex = 3;
     EXPECT_EQ(slot->RelatedSlot(), nullptr) << "beyond the hero's slots";
 }
+
+} // namespace
+} // namespace CombatTest

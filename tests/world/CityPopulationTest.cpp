@@ -12,6 +12,8 @@
 #include "core/quality/QualityManager.h"
 #include "core/sectors/SectorManager.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Layers.h"
 #include "npc/BaseNPC.h"
 #include "tests/world/CityFixture.h"
@@ -76,6 +78,16 @@ protected:
         if (Game::PlayerManager* players = Game::PlayerManager::Instance())
             if (Game::Player* hero = players->Player.get(); hero && ahead(hero->transform().position())) return true;
         return false;
+    }
+    // What stands in the few metres ahead of a car, by object name: what a failure message needs to tell.
+    std::string WhatIsAhead(const Game::Vehicle::DrivableVehicle& car) const {
+        std::vector<Engine::Collider*> found;
+        Engine::Physics::OverlapSphere(car.transform().position() + car.transform().forward() * 5.f, 3.f, found);
+        std::string names;
+        for (const Engine::Collider* c : found)
+            if (!c->gameObject().transform().IsChildOf(car.transform()))
+                names += " " + c->gameObject().name() + "(" + Engine::Layers::LayerToName(c->gameObject().layer()) + ")";
+        return names;
     }
     TrafficManager* traffic = nullptr;
 };
@@ -230,7 +242,7 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
             longest = std::max(longest, s);
             ASSERT_LE(s, 60.f) << "a car stopped for a minute at " << car->transform().position().x << ", "
                                << car->transform().position().z << " with nothing in front, held up: "
-                               << d->RoadBlocked() << ", after " << t << " s";
+                               << d->RoadBlocked() << ", after " << t << " s; ahead:" << WhatIsAhead(*car);
         }
     }
     std::printf("longest stop with no red light or hero in front: %.1f s\n", longest);
