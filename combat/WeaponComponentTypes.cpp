@@ -2,6 +2,7 @@
 
 #include "combat/AmmoManager.h"
 #include "combat/DialogSlotHelpers.h"
+#include "combat/ExplosionSFX.h"
 #include "combat/MeleeHitAssistant.h"
 #include "combat/MeleeWeapon.h"
 #include "combat/RangeWeaponProjectile.h"
@@ -25,6 +26,7 @@ void RegisterWeaponComponentTypes() {
     using namespace Weapons;
     Engine::ComponentType::Register<RangedWeapon>();
     Engine::ComponentType::Register<RangeWeaponProjectile>();
+    Engine::ComponentType::Register<ExplosionSFX>();
     Engine::ComponentType::Register<MeleeWeapon>();
     Engine::ComponentType::Register<MeleeDamageTrigger>();
     Engine::ComponentType::Register<WeaponController>();

@@ -26,7 +26,7 @@ float Sign(float x) { return x >= 0.f ? 1.f : -1.f; }
 
 } // namespace
 
-TrafficDriver::TrafficDriver() : slowUpdateProc([this] { SlowUpdate(); }, 0.5f) {}
+TrafficDriver::TrafficDriver() : slowUpdateProc([this] { SlowUpdate(); }, SlowUpdateTime) {}
 
 void TrafficDriver::OnCreate() {
     if (PseudoObstacleLayerNumber < 0) PseudoObstacleLayerNumber = Engine::Layers::NameToLayer(PseudoObstaclesLayerName);
@@ -83,6 +83,8 @@ void TrafficDriver::Init(Engine::Rigidbody* rb, Engine::SceneObject* initialPoin
     accelerationImitation = 1.f;
     klaxonTimeout = KlaxonTimeoutMin;
     lastPosition = rb ? rb->position() : Vector3(0.f);
+    stalledAt = lastPosition;
+    stalledSeconds = 0.f;
     for (const auto& w : wheels)
         if (Vehicle::SimpleWheelController* wheel = w.get()) {
             wheel->SetMotorTorque(0.f);
@@ -367,6 +369,15 @@ void TrafficDriver::PutBackOnLane(Engine::Rigidbody& body) {
     body.SetAngularVelocity(Vector3(0.f));
 }
 
+namespace {
+
+bool CameraIsNear(const CameraManager* cameras, const Vector3& position) {
+    const Engine::Camera* camera = cameras ? cameras->RigCamera.get() : nullptr;
+    return camera && Engine::Math::Distance(camera->transform().position(), position) < TrafficDriver::ResetUnseenDistance;
+}
+
+} // namespace
+
 void TrafficDriver::SlowUpdate() {
     Engine::Rigidbody* body = RootBody.get();
     Vehicle::DrivableVehicle* vehicle = drivableVehicle.get();
@@ -390,6 +401,17 @@ void TrafficDriver::SlowUpdate() {
     if (Engine::BoxCollider* box = trigger.get()) {
         box->size.z = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
         box->center.z = box->size.z * 0.5f;
+    }
+    if (Engine::Math::Distance(position, stalledAt) > StalledDistance) {
+        stalledAt = position;
+        stalledSeconds = 0.f;
+    } else {
+        stalledSeconds += SlowUpdateTime;
+    }
+    if (stalledSeconds > StalledSecondsBeforeRecycle && !CameraIsNear(cameras, position)) {
+        stalledSeconds = 0.f;
+        if (Traffic::TrafficManager::InstanceExists()) Traffic::TrafficManager::Instance().TrafficVehicleOutOfRange(*vehicle, this);
+        return;
     }
     if (!SectorManager::InstanceExists()) return;
     const SectorManager& sectors = SectorManager::Instance();

@@ -64,6 +64,11 @@ public:
     // nobody looks.
     static constexpr int StuckChecksBeforeReset = 6;
     static constexpr float ResetUnseenDistance = 80.f;
+    // A car that has hardly moved for this long (two cars wedged nose to nose on a corner, each edging past
+    // the other) goes back to the pool unless the camera is near, and the traffic fills its place.
+    static constexpr float StalledSecondsBeforeRecycle = 40.f;
+    static constexpr float StalledDistance = 1.f;
+    static constexpr float SlowUpdateTime = 0.5f;
     static inline int PseudoObstacleLayerNumber = -1;
 
     Engine::Ref<Engine::Rigidbody> RootBody;
@@ -165,6 +170,9 @@ private:
     bool otherSeen = false;  // anything else was
     float crossWait = 0.f;
     int stuckChecks = 0;
+    // Game seconds the car has hardly moved, whatever held it; see StalledSecondsBeforeRecycle.
+    float stalledSeconds = 0.f;
+    Engine::Vector3 stalledAt{0.f};
     std::optional<Engine::Vector3> creepFrom;
 };
 
