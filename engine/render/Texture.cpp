@@ -37,6 +37,11 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const uint8_t> bytes, con
                                    ", larger than the largest texture (" + std::to_string(kLargestSide) + " a side)");
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     if (!data) throw AssetError(name, name + ": cannot read image: " + stbi_failure_reason());
+    // A bare header ("P5") decodes to an image without a pixel.
+    if (w <= 0 || h <= 0) {
+        stbi_image_free(data);
+        throw AssetError(name, name + ": cannot read image: it has no pixels");
+    }
     std::vector<uint8_t> pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(data);
     return std::make_shared<Texture2D>(w, h, std::move(pixels));
