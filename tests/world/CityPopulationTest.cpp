@@ -52,9 +52,10 @@ protected:
                 if (auto* box = o->GetComponent<Engine::BoxCollider>()) out.push_back(box);
         return out;
     }
-    // The vehicles the scene parks, which no driver will ever move.
-    std::vector<const Game::Vehicle::DrivableVehicle*> Parked() const {
-        std::vector<const Game::Vehicle::DrivableVehicle*> out;
+    // The vehicles the scene parks, which no driver will ever move; held by reference because a crash can
+    // burn one down and the wreck goes away.
+    std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> Parked() const {
+        std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> out;
         for (const char* name : {"ParkedSedan", "ParkedSports", "ParkedSedan2", "ParkedPolice", "ParkedMotorcycle",
                                  "ParkedBicycle", "ParkedTank"})
             if (Engine::SceneObject* o = world->scene().Find(name))
@@ -201,7 +202,8 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
     ASSERT_EQ(traffic->MaxCountVehicles, 10);
     // The scene's parked vehicles stand in lanes by the hero's start; waiting behind one is not the traffic
     // locking itself.
-    const auto parked = Parked();
+    const auto parkedRefs = Parked();
+    std::vector<const Game::Vehicle::DrivableVehicle*> parked;
     std::unordered_map<uint64_t, float> stopped;
     std::vector<const Game::Vehicle::DrivableVehicle*> standing, excused;
     float longest = 0;
@@ -213,6 +215,9 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
         ASSERT_GE(traffic->CurrentPedestrianCount(), 0) << t;
         ASSERT_LE(traffic->CurrentPedestrianCount(), traffic->MaxCountPedestrians) << t;
         const auto red = RedBoxes();
+        parked.clear();
+        for (const auto& ref : parkedRefs)
+            if (const auto* v = ref.get()) parked.push_back(v);
         // A car that stands still counts as held up by the light, the hero or a parked car in front of it,
         // directly or through the queue of standing cars between.
         standing.clear();
