@@ -174,6 +174,26 @@ TEST(TransformerChase, TheRobotsDeathIsHeardOnlyByItsOwnAutopilot) {
     }
 }
 
+// A robot NPC riding as its car is held: it neither walks nor aims from inside; out again it runs.
+TEST(TransformerChase, ARobotNpcIsHeldWhileItRidesAsItsCar) {
+    ChaseWorld w;
+    Engine::SceneObject* robot = w.pool->GetFromPool(*w.Template("npc/TransformerRobot"), Vector3(0, 0, 20),
+                                                     Math::Identity());
+    ASSERT_NE(robot, nullptr);
+    w.Frames(0.2f);
+    Transformer* change = ChaseWorld::Change(*robot);
+    auto* npc = robot->GetComponent<Game::BaseNPC>();
+    ASSERT_NE(npc->CurrentController(), nullptr);
+    change->Transform();
+    w.Frames(0.3f + kToRobot + 0.2f);
+    ASSERT_EQ(change->CurrentForm(), TransformerForm::Car) << w.NewErrors();
+    EXPECT_FALSE(npc->CurrentController()->enabled());
+    EXPECT_EQ(w.interactions->inVehicle, false) << "the hero was not put in the robot's car";
+    change->ResetToRobotForm();
+    EXPECT_EQ(change->CurrentForm(), TransformerForm::Robot);
+    EXPECT_TRUE(npc->CurrentController()->enabled());
+}
+
 TEST(TransformerChase, ACarWhoseRobotTemplateIsNoTransformerStaysParkedAndSaysSo) {
     ChaseWorld w;
     Game::Vehicle::DrivableCar* car = w.Spawn("vehicles/TransformerTrafficCar", Vector3(0, 0, 40), 0.f);
