@@ -69,6 +69,8 @@ public:
     bool Transforming() const override { return transformating; }
     void Init(TransformerForm form) override;
     void DeInit() override;
+    void SetRobotModel(Engine::SceneObject* model) override { robotModel = model; }
+    void SetTransformationModel(Engine::SceneObject* model) override;
 
     // Tries the other form: existingCar is a car to turn into this robot, target whom it attacks after.
     void Transform(DrivableVehicle* existingCar, HitEntity* target);
