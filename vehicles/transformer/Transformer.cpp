@@ -93,6 +93,11 @@ void Transformer::Init(TransformerForm form) {
     inited = true;
 }
 
+void Transformer::SetTransformationModel(Engine::SceneObject* model) {
+    transformationModel = model;
+    transformAnimator = model ? model->GetComponentInChildren<Engine::Animator>(true) : nullptr;
+}
+
 void Transformer::DeInit() {
     if (routine) StopRoutine(routine);
     routine = {};

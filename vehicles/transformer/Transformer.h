@@ -72,6 +72,8 @@ public:
     void DeInit() override;
     // The form a robot taken from the pool is put in before it is turned out of an existing car.
     void SetForm(TransformerForm form) { currentForm = form; }
+    void SetRobotModel(Engine::SceneObject* model) override { robotModel = model; }
+    void SetTransformationModel(Engine::SceneObject* model) override;
 
     // Tries the other form: existingCar is a car to turn into this robot, target whom it attacks after.
     void Transform(DrivableVehicle* existingCar, HitEntity* target);
