@@ -124,15 +124,15 @@ TEST_F(VehiclePanelsTest, TheSticksAndButtonsOfEachPanelFeedWhatTheKeysFeed) {
          -0.6f},
         {"copter minigun", VehicleType::Copter, "Fire", true,
          [](Engine::InputState& s, bool on) { s.SetMouseButton(0, on); }, {1150, 250}, {0, 0}, 1.f},
-        {"copter rockets", VehicleType::Copter, "Fire2", true, key("g"), {1150, 390}, {0, 0}, 1.f},
+        {"copter rockets", VehicleType::Copter, "Fire2", true, key("g"), {1150, 120}, {0, 0}, 1.f},
         {"plane lift", VehicleType::Aircraft, "Vertical_Heli", false, key("space"), {950, 220}, {0, 60}, 0.6f},
         {"plane minigun", VehicleType::Aircraft, "Fire", true,
-         [](Engine::InputState& s, bool on) { s.SetMouseButton(0, on); }, {1130, 390}, {0, 0}, 1.f},
-        {"plane rockets", VehicleType::Aircraft, "Fire2", true, key("g"), {1130, 520}, {0, 0}, 1.f},
+         [](Engine::InputState& s, bool on) { s.SetMouseButton(0, on); }, {1130, 250}, {0, 0}, 1.f},
+        {"plane rockets", VehicleType::Aircraft, "Fire2", true, key("g"), {1130, 120}, {0, 0}, 1.f},
         {"mech walk", VehicleType::Mech, "Vertical", false, key("w"), {220, 200}, {0, 60}, 0.6f},
         {"mech guns", VehicleType::Mech, "Fire", true,
          [](Engine::InputState& s, bool on) { s.SetMouseButton(0, on); }, {1150, 250}, {0, 0}, 1.f},
-        {"mech launcher", VehicleType::Mech, "Fire2", true, key("g"), {1150, 390}, {0, 0}, 1.f},
+        {"mech launcher", VehicleType::Mech, "Fire2", true, key("g"), {1150, 120}, {0, 0}, 1.f},
         {"mech turn left", VehicleType::Mech, "TurnLeft", true, key("1"), {880, 130}, {0, 0}, 1.f},
         {"mech turn right", VehicleType::Mech, "TurnRight", true, key("3"), {1010, 130}, {0, 0}, 1.f},
         {"moto lean", VehicleType::Motorbike, "Lean", false, key("x"), {950, 220}, {0, 60}, 0.6f},
@@ -197,10 +197,10 @@ TEST_F(VehiclePanelsTest, TheTransformationButtonsHoldTheTransformButton) {
         Engine::Vector2 at;
     };
     const Case cases[] = {
-        {VehicleType::Car, "Car/Transformation", {1010, 540}},
-        {VehicleType::Copter, "Copter/Transformation", {1010, 540}},
-        {VehicleType::Mech, "Mech/Transformation", {1010, 540}},
-        {VehicleType::Aircraft, "Aircraft/Transformation", {980, 540}},
+        {VehicleType::Car, "Car/Transformation", {1150, 470}},
+        {VehicleType::Copter, "Copter/Transformation", {1030, 470}},
+        {VehicleType::Mech, "Mech/Transformation", {1030, 470}},
+        {VehicleType::Aircraft, "Aircraft/Transformation", {1010, 470}},
         {VehicleType::None, "Character/OnGroundControls/Transformation", {1150, 400}},
     };
     for (const Case& c : cases) {
