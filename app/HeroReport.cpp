@@ -37,6 +37,8 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
+#include "ui/controls/ControlsPanelManager.h"
+#include "ui/controls/widgets/TouchWidgetsSwitch.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/transformer/Transformer.h"
 #include "vehicles/transformer/TransformerAutopilot.h"
@@ -373,6 +375,20 @@ Json CombatExtrasOf(const Engine::Scene& scene, const Game::Player* hero) {
 
 // Every vehicle body by object name: its kind, where it is and how it stands, its speed, whether the
 // player drives it, its health and, for a tank, where its turret points: what a riding run checks.
+// The on-screen panel shown now, and whether its touch sticks and pads are drawn (after a touch).
+Json ControlsOf() {
+    Game::ControlsPanelManager* manager = Game::ControlsPanelManager::Instance();
+    const Game::ControlPanel* active = manager ? manager->ActivePanel() : nullptr;
+    if (!active) return nullptr;
+    Json c;
+    c["panel"] = nullptr;
+    for (const auto& [kind, name] : Engine::EnumNames<Game::ControlsType>::table)
+        if (kind == active->GetPanelType()) c["panel"] = name;
+    const auto* touch = manager->GetComponent<Game::TouchWidgetsSwitch>();
+    c["touchWidgets"] = touch && touch->widgetsShown();
+    return c;
+}
+
 Json RidesOf(const Engine::Scene& scene) {
     Json rides = Json::object();
     for (Game::Vehicle::DrivableVehicle* v : scene.FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
@@ -464,6 +480,7 @@ bool WriteHeroReport(const std::string& path) {
     if (runtime) report["transformerChase"] = TransformerChaseOf(runtime->scene(), hero);
     if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
     if (runtime) report["rides"] = RidesOf(runtime->scene());
+    report["controls"] = ControlsOf();
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));
