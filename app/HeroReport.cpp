@@ -223,6 +223,7 @@ Json TrafficOf() {
     t["pedestrians"] = traffic.CurrentPedestrianCount();
     t["maxVehicles"] = traffic.MaxCountVehicles;
     t["maxPedestrians"] = traffic.MaxCountPedestrians;
+    t["police"] = {{"cars", traffic.CurrentCopsVehicleCount()}, {"max", traffic.MaxCopsVehicle()}};
     if (Game::SectorManager::InstanceExists()) t["nearDistance"] = Game::SectorManager::Instance().DynamicSectorSize();
     Json cars = Json::array();
     for (const auto& ref : traffic.SpawnedVehicles())
