@@ -57,6 +57,7 @@ void TrafficDriver::Init(Engine::Rigidbody* rb, Engine::SceneObject* initialPoin
     wheels.clear();
     steeringWheels.clear();
     isMotorcycle = vehicle && vehicle->GetVehicleType() == VehicleType::Motorbike;
+    noseReach = 0.f;
     if (vehicle) {
         for (Vehicle::SimpleWheelController* w : vehicle->gameObject().GetComponentsInChildren<Vehicle::SimpleWheelController>(true)) {
             wheels.emplace_back(w);
@@ -70,6 +71,10 @@ void TrafficDriver::Init(Engine::Rigidbody* rb, Engine::SceneObject* initialPoin
             brakeTorque = specific->BrakeTorque;
             steerMaxAngle = specific->SteerMaxAngle;
         }
+        const Vehicle::VehicleSpecific* specific = vehicle->VehicleSpecificPrefab.get();
+        const float halfLength = specific ? specific->MaxLength * 0.5f : 0.f;
+        const float driverZ = vehicle->transform().InverseTransformPoint(transform().position()).z;
+        noseReach = std::max(0.f, halfLength - driverZ);
         const int k = std::uniform_int_distribution<int>(20, 39)(random_);
         cruiseVel = std::min(vehicle->MaxSpeed * static_cast<float>(k) / 100.f, SpeedLimit);
     }
@@ -399,7 +404,7 @@ void TrafficDriver::SlowUpdate() {
         lastPosition = body->position();
     }
     if (Engine::BoxCollider* box = trigger.get()) {
-        box->size.z = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
+        box->size.z = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize) + noseReach;
         box->center.z = box->size.z * 0.5f;
     }
     if (Engine::Math::Distance(position, stalledAt) > StalledDistance) {

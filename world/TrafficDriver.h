@@ -89,6 +89,7 @@ public:
     float CalcCurrentCruiseVel() const;
 
     bool RoadBlocked() const { return roadBlocked; }
+    const Engine::BoxCollider* LookAheadBox() const { return trigger.get(); }
     float Speed() const { return speed; }
     float CruiseVel() const { return cruiseVel; }
     float Throttle() const { return throttle; }
@@ -172,6 +173,9 @@ private:
     int stuckChecks = 0;
     // Game seconds the car has hardly moved, whatever held it; see StalledSecondsBeforeRecycle.
     float stalledSeconds = 0.f;
+    // Metres from the driver's place to the car's nose: the look-ahead box reaches that much further, so
+    // a car standing at a red light still has the light's box in it and does not creep through.
+    float noseReach = 0.f;
     Engine::Vector3 stalledAt{0.f};
     std::optional<Engine::Vector3> creepFrom;
 };

@@ -191,7 +191,8 @@ TEST_F(CityPopulation, ACarStopsBeforeARedLightAndDrivesOnAtGreen) {
     }
     EXPECT_TRUE(stoppedAtRed) << "no stop in front of the red light";
     EXPECT_GT(stoppedAt, 4.f) << "it stopped before the crossing";
-    EXPECT_TRUE(passed) << "it never drove on";
+    EXPECT_TRUE(passed) << "it never drove on; ahead of it:" << WhatIsAhead(*car) << ", its light "
+                        << (blocker->activeInHierarchy() ? "red" : "green");
     EXPECT_TRUE(greenWhenPassed) << "it drove through while its way was closed";
 }
 

@@ -7,6 +7,8 @@
 #include "character/body/HitEntity.h"
 #include "character/factions/FactionsManager.h"
 #include "core/pool/PoolManager.h"
+#include "engine/physics/Colliders.h"
+#include "engine/scene/Layers.h"
 #include "tests/world/CityFixture.h"
 #include "vehicles/Autopilot.h"
 #include "vehicles/DrivableVehicle.h"
@@ -14,6 +16,7 @@
 #include "vehicles/VehicleStatus.h"
 #include "world/TrafficDriver.h"
 #include "world/TrafficManager.h"
+#include "world/traffic/TrafficLight.h"
 
 namespace Vantage::Testing {
 namespace {
@@ -229,6 +232,33 @@ TEST_F(TrafficKinds, ACivilianCarHasAFigureAtTheWheelThatGoesBackWithIt) {
     EXPECT_FALSE(figure->HaveDriver());
     EXPECT_EQ(traffic->CurrentVehicleCount(), cars - 1);
     EXPECT_EQ(car->GetVehicleStatus()->Faction, Faction::NoneFaction);
+}
+
+// Held up, the look-ahead box shrinks to its least length; it must still reach past the bumper, or a car
+// waiting at a red light loses the light's box and creeps through it.
+TEST_F(TrafficKinds, ACarHeldUpJustAheadOfItsNoseStaysHeldUp) {
+    Populate(2);
+    ASSERT_FALSE(Cars(false).empty());
+    DrivableVehicle* car = Cars(false).front();
+    const auto* driver = car->GetComponentInChildren<Game::TrafficDriver>();
+    ASSERT_NE(driver, nullptr);
+    car->MainRigidbody()->SetVelocity(Engine::Vector3(0.f));
+    car->MainRigidbody()->isKinematic = true;
+    // A light's box a metre past the nose, as wide as the lane.
+    Engine::SceneObject* blocker = world->Create("Blocker");
+    blocker->SetLayer(Engine::Layers::NameToLayer(Game::Traffic::TrafficLight::TrafficObstaclesLayerName));
+    auto* box = blocker->AddComponent<Engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = Engine::Vector3(3.f, 2.f, 0.5f);
+    const float nose = car->VehicleSpecificPrefab->MaxLength * 0.5f;
+    blocker->transform().SetPosition(car->transform().TransformPoint(Engine::Vector3(0.f, 1.f, nose + 1.f)));
+    blocker->transform().SetRotation(car->transform().rotation());
+    world->Step(10);
+    ASSERT_TRUE(driver->RoadBlocked());
+    for (int frame = 0; frame < 180; ++frame) {
+        world->Step(1);
+        ASSERT_TRUE(driver->RoadBlocked()) << "let go after " << frame << " frames standing";
+    }
 }
 
 } // namespace
