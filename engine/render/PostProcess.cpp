@@ -35,7 +35,7 @@ void main() { fragColor = texture(_MainTex, vUv); }
 
 } // namespace
 
-bool PostProcess::EnsureTargets(int width, int height) {
+bool PostProcess::Ensure(int width, int height) {
     if (Gl::CurrentGeneration() == 0) return false;
     if (fbo_[0].valid() && width == width_ && height == height_) return true;
     // A target that failed is not tried again every frame at the same size.
@@ -79,11 +79,9 @@ bool PostProcess::EnsureTargets(int width, int height) {
     return true;
 }
 
-bool PostProcess::BeginPicture(int width, int height) {
-    if (!EnsureTargets(width, height)) return false;
+void PostProcess::BindPicture() {
     current_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_[0].get());
-    return true;
 }
 
 void PostProcess::TakePictureFromBound(int x, int y) {

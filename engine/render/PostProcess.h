@@ -16,9 +16,11 @@ class Material;
 
 class PostProcess {
 public:
-    // Binds the off-screen target for a picture of w x h (made or remade to that size); false, logged
-    // once, when the GPU cannot make it.
-    bool BeginPicture(int width, int height);
+    // Makes or remakes the off-screen target for a picture of w x h; false, logged once, when the GPU
+    // cannot make it.
+    bool Ensure(int width, int height);
+    // Binds it to draw the picture into.
+    void BindPicture();
     // Copies the bound framebuffer's w x h at x, y into the off-screen target and leaves that bound.
     void TakePictureFromBound(int x, int y);
     // Runs every filter but the last between the off-screen targets. The last one goes through
@@ -36,7 +38,6 @@ private:
         GLint mainTex = -1, texelSize = -1;
         bool failed = false;
     };
-    bool EnsureTargets(int width, int height);
     const Program* ProgramFor(const Material* filter);
     static void Build(Program& out, const char* fragmentBody, const std::string& owner);
     void Draw(const Program& p, const Material* filter, GLuint source);

@@ -256,15 +256,19 @@ void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, co
     ++stats_.cameras;
 
     // A filtered picture is drawn off screen at the origin, then filtered into the camera's rectangle.
+    // An anti-aliased screen camera keeps its samples: it draws into the multisampled target as usual
+    // and hands the filters its resolved picture.
     CollectFilters(camera, w, h);
-    const bool filtered = !filterChain_.empty() && postProcess_.BeginPicture(w, h);
+    const bool filtered = !filterChain_.empty() && postProcess_.Ensure(w, h);
+    const bool offScreen = filtered && !(multisample && !camera.targetTexture);
     auto bindPicture = [&] {
-        if (filtered)
-            postProcess_.BeginPicture(w, h);
+        if (offScreen)
+            postProcess_.BindPicture();
         else
             BindTarget(camera, multisample);
     };
-    const int x = filtered ? 0 : targetX, y = filtered ? 0 : targetY;
+    bindPicture();
+    const int x = offScreen ? 0 : targetX, y = offScreen ? 0 : targetY;
 
     Collect(camera);
     SelectLights(camera, quality, program, x, y, w, h);
@@ -282,7 +286,7 @@ void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, co
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (camera.clearFlags != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
-    if (filtered && !(clear & GL_COLOR_BUFFER_BIT)) {
+    if (offScreen && !(clear & GL_COLOR_BUFFER_BIT)) {
         // A camera drawing over what is already there filters that too; the depth below is not carried.
         BindTarget(camera, multisample);
         postProcess_.TakePictureFromBound(targetX, targetY);
@@ -361,6 +365,7 @@ void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, co
     glDisable(GL_SCISSOR_TEST);
 
     if (filtered) {
+        if (!offScreen) postProcess_.TakePictureFromBound(targetX, targetY);
         const int last = static_cast<int>(filterChain_.size()) - 1;
         postProcess_.RunChain(filterChain_.data(), last);
         BindTarget(camera, multisample);

@@ -36,6 +36,10 @@ private:
 
 class PostProcessTest : public RenderTest {
 protected:
+    // The game's lowest level draws single-sampled, straight into the filters' picture; its top level
+    // anti-aliases and hands the filters the resolved picture.
+    static constexpr int kLevels[] = {6, 9};
+
     // Share of the pixels in columns [from, to) drawn clearly darker than `grey` (0..255).
     double InkShare(int grey, int from = 0, int to = kWidth) const {
         int ink = 0, all = 0;
@@ -62,19 +66,29 @@ TEST_F(PostProcessTest, HatchingSplitsAFlatGreyIntoPaperAndPencilStrokes) {
     EXPECT_EQ(stats().filteredCameras, 0);
 
     auto* filter = camera->gameObject().AddComponent<TestFilter>();
-    Frame();
-    EXPECT_EQ(filter->images, 1);
-    EXPECT_EQ(stats().filteredCameras, 1);
-    EXPECT_EQ(stats().imageFilters, 1);
-    EXPECT_EQ(NearGrey(grey, 25), 0) << "every pixel is paper or pencil, none the grey it was";
-    const double ink = InkShare(grey);
-    EXPECT_GT(ink, 0.2);
-    EXPECT_LT(ink, 0.7);
-    int paper = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (At(x, y).g > grey + 30) ++paper;
-    EXPECT_EQ(paper + static_cast<int>(ink * kWidth * kHeight + 0.5), kWidth * kHeight);
+    std::vector<uint8_t> first;
+    for (int level : kLevels) {
+        QualitySettings::SetQualityLevel(level);
+        SCOPED_TRACE(QualitySettings::Current().name);
+        Frame();
+        EXPECT_EQ(stats().msaaSamples > 1, QualitySettings::Current().msaa > 1);
+        EXPECT_EQ(stats().filteredCameras, 1);
+        EXPECT_EQ(stats().imageFilters, 1);
+        EXPECT_EQ(NearGrey(grey, 25), 0) << "every pixel is paper or pencil, none the grey it was";
+        const double ink = InkShare(grey);
+        EXPECT_GT(ink, 0.2);
+        EXPECT_LT(ink, 0.7);
+        int paper = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (At(x, y).g > grey + 30) ++paper;
+        EXPECT_EQ(paper + static_cast<int>(ink * kWidth * kHeight + 0.5), kWidth * kHeight);
+        if (first.empty())
+            first = pixels;
+        else
+            EXPECT_EQ(pixels, first) << "a flat picture hatches the same with or without anti-aliasing";
+    }
+    EXPECT_EQ(filter->images, 2);
 }
 
 TEST_F(PostProcessTest, TheDarkerThePictureTheMoreOfItIsInk) {
@@ -114,25 +128,32 @@ TEST_F(PostProcessTest, WithoutAnEnabledFilterOrWithOneThatPassesTheFrameIsThePl
     MakeSun(Math::Normalized(Vector3(0.3f, -1, 0.5f)));
     MakeBox({0, 1, 0}, Color(0.8f, 0.3f, 0.2f), "Lit", 1.5f);
     MakeBox({1.5f, 0.5f, 1}, Color(0.2f, 0.6f, 0.3f), "Lit");
-    Frame();
-    const std::vector<uint8_t> plain = pixels;
-
     auto* filter = camera->gameObject().AddComponent<TestFilter>();
-    Frame();
-    EXPECT_NE(pixels, plain) << "the filter shows";
+    for (int level : kLevels) {
+        QualitySettings::SetQualityLevel(level);
+        SCOPED_TRACE(QualitySettings::Current().name);
+        filter->SetEnabled(false);
+        filter->passOn = false;
+        Frame();
+        const std::vector<uint8_t> plain = pixels;
 
-    filter->SetEnabled(false);
-    Frame();
-    EXPECT_EQ(pixels, plain) << "switched off";
-    EXPECT_EQ(stats().filteredCameras, 0);
+        filter->SetEnabled(true);
+        Frame();
+        EXPECT_NE(pixels, plain) << "the filter shows";
 
-    filter->SetEnabled(true);
-    filter->passOn = true;
-    const int before = filter->images;
-    Frame();
-    EXPECT_EQ(filter->images, before + 1) << "asked once per picture";
-    EXPECT_EQ(pixels, plain) << "passed on unchanged";
-    EXPECT_EQ(stats().filteredCameras, 0) << "a filter with nothing to draw costs no off-screen pass";
+        filter->SetEnabled(false);
+        Frame();
+        EXPECT_EQ(pixels, plain) << "switched off";
+        EXPECT_EQ(stats().filteredCameras, 0);
+
+        filter->SetEnabled(true);
+        filter->passOn = true;
+        const int before = filter->images;
+        Frame();
+        EXPECT_EQ(filter->images, before + 1) << "asked once per picture";
+        EXPECT_EQ(pixels, plain) << "passed on unchanged";
+        EXPECT_EQ(stats().filteredCameras, 0) << "a filter with nothing to draw costs no off-screen pass";
+    }
 }
 
 TEST_F(PostProcessTest, AFilteredCameraFiltersOnlyItsOwnRectangleAndWhatItDrawsOver) {
@@ -143,19 +164,23 @@ TEST_F(PostProcessTest, AFilteredCameraFiltersOnlyItsOwnRectangleAndWhatItDrawsO
     over->rect = Rect{0.5f, 0.f, 0.5f, 1.f};
     over->depth = 1.f;
     over->gameObject().AddComponent<TestFilter>();
-    Frame();
-    for (int y = 0; y < kHeight; y += 7)
-        for (int x = 0; x < kWidth / 2; x += 3)
-            ASSERT_TRUE(Near(At(x, y), 255, 0, 0, 0)) << x << ", " << y << " " << At(x, y);
-    int strokes = 0, paper = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = kWidth / 2; x < kWidth; ++x) {
-            const Rgba p = At(x, y);
-            if (p.r < 100) ++strokes;
-            if (p.r > 200 && p.g > 100) ++paper; // red washed on white paper
-        }
-    EXPECT_GT(strokes, 0) << "the red below was hatched";
-    EXPECT_GT(paper, 0);
+    for (int level : kLevels) {
+        QualitySettings::SetQualityLevel(level);
+        SCOPED_TRACE(QualitySettings::Current().name);
+        Frame();
+        for (int y = 0; y < kHeight; y += 7)
+            for (int x = 0; x < kWidth / 2; x += 3)
+                ASSERT_TRUE(Near(At(x, y), 255, 0, 0, 0)) << x << ", " << y << " " << At(x, y);
+        int strokes = 0, paper = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = kWidth / 2; x < kWidth; ++x) {
+                const Rgba p = At(x, y);
+                if (p.r < 100) ++strokes;
+                if (p.r > 200 && p.g > 100) ++paper; // red washed on white paper
+            }
+        EXPECT_GT(strokes, 0) << "the red below was hatched";
+        EXPECT_GT(paper, 0);
+    }
 }
 
 TEST_F(PostProcessTest, FiltersRunInTheOrderTheyWereEnabledAndAFilterThatPassesIsSkipped) {
