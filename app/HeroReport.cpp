@@ -37,8 +37,12 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
+#include "ui/controls/ControlsPanelManager.h"
+#include "ui/controls/widgets/TouchWidgetsSwitch.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/transformer/Transformer.h"
+#include "vehicles/transformer/TransformerAutopilot.h"
+#include "npc/controllers/WaitingHumanoidController.h"
 #include "vehicles/tank/DrivableTank.h"
 
 namespace Vantage {
@@ -245,6 +249,56 @@ Json TrafficOf() {
     return t;
 }
 
+// The hostile robot cars that chase the hero and the robots they turned into: how near they are, what the
+// robots do and whom they are after, and the traffic's count of transformers and its fighters' queue.
+Json TransformerChaseOf(const Engine::Scene& scene, const Game::Player* hero) {
+    Json chase;
+    Json cars = Json::array();
+    for (const auto* pilot : scene.FindObjectsOfType<Game::Vehicle::TransformerAutopilot>()) {
+        const Game::Vehicle::DrivableVehicle* car = pilot->Vehicle();
+        if (!car) continue;
+        Json c;
+        c["position"] = ToJson(car->transform().position());
+        if (hero) c["toHero"] = Engine::Math::Distance(car->transform().position(), hero->transform().position());
+        c["working"] = pilot->IsWorking();
+        c["speed"] = pilot->Speed();
+        cars.push_back(c);
+    }
+    chase["cars"] = cars;
+    Json robots = Json::array();
+    for (const auto* t : scene.FindObjectsOfType<Game::Vehicle::Transformer>()) {
+        const Game::BaseNPC* npc = t->Npc();
+        if (!npc) continue;
+        const Engine::SceneObject& robot = t->RobotObject();
+        Json r;
+        r["form"] = t->CurrentForm() == Game::Vehicle::TransformerForm::Car ? "Car" : "Robot";
+        r["transforming"] = t->Transforming();
+        r["position"] = ToJson(robot.transform().position());
+        if (hero) r["toHero"] = Engine::Math::Distance(robot.transform().position(), hero->transform().position());
+        std::string controller = "None";
+        for (const auto& [value, name] : Engine::EnumNames<Game::NPCControllerType>::table)
+            if (value == npc->CurrentControllerType()) controller = name;
+        r["controller"] = controller;
+        const auto* waiting = dynamic_cast<const Game::WaitingHumanoidController*>(npc->CurrentController());
+        r["fakeAiming"] = waiting && waiting->CurrentWaitingType() == Game::WaitingType::FakeAiming;
+        r["targetsHero"] = hero && npc->LastDesturber.get() == hero;
+        if (const auto* status = robot.GetComponent<Game::HitEntity>()) {
+            r["health"] = status->Health.Current;
+            r["hostile"] = status->Faction == Game::Faction::Transformer;
+        }
+        robots.push_back(r);
+    }
+    chase["robots"] = robots;
+    if (Game::TrafficManager::InstanceExists()) {
+        chase["count"] = Game::TrafficManager::Instance().CurrentTransformersCount();
+        chase["smartQueue"] = Game::TrafficManager::Instance().SmartQueueLength();
+    } else {
+        chase["count"] = nullptr;
+        chase["smartQueue"] = nullptr;
+    }
+    return chase;
+}
+
 // The police cars that chase the hero, their officers and sirens, his standing, and the car radio.
 Json PoliceOf(const Engine::Scene& scene, const Game::Player* hero) {
     Json police;
@@ -321,6 +375,20 @@ Json CombatExtrasOf(const Engine::Scene& scene, const Game::Player* hero) {
 
 // Every vehicle body by object name: its kind, where it is and how it stands, its speed, whether the
 // player drives it, its health and, for a tank, where its turret points: what a riding run checks.
+// The on-screen panel shown now, and whether its touch sticks and pads are drawn (after a touch).
+Json ControlsOf() {
+    Game::ControlsPanelManager* manager = Game::ControlsPanelManager::Instance();
+    const Game::ControlPanel* active = manager ? manager->ActivePanel() : nullptr;
+    if (!active) return nullptr;
+    Json c;
+    c["panel"] = nullptr;
+    for (const auto& [kind, name] : Engine::EnumNames<Game::ControlsType>::table)
+        if (kind == active->GetPanelType()) c["panel"] = name;
+    const auto* touch = manager->GetComponent<Game::TouchWidgetsSwitch>();
+    c["touchWidgets"] = touch && touch->widgetsShown();
+    return c;
+}
+
 Json RidesOf(const Engine::Scene& scene) {
     Json rides = Json::object();
     for (Game::Vehicle::DrivableVehicle* v : scene.FindObjectsOfType<Game::Vehicle::DrivableVehicle>()) {
@@ -409,8 +477,10 @@ bool WriteHeroReport(const std::string& path) {
     if (runtime) report["mech"] = Game::Mech::MechReport(runtime->scene());
     if (runtime) report["police"] = PoliceOf(runtime->scene(), hero);
     if (runtime) report["transformers"] = TransformersOf(runtime->scene());
+    if (runtime) report["transformerChase"] = TransformerChaseOf(runtime->scene(), hero);
     if (runtime) report["combat"] = CombatExtrasOf(runtime->scene(), hero);
     if (runtime) report["rides"] = RidesOf(runtime->scene());
+    report["controls"] = ControlsOf();
     const Json npcs = Game::NpcReport();
     for (const auto& [key, value] : npcs.items()) report[key] = value;
     if (runtime) report.update(PropsAndCheatsReport(runtime->scene()));

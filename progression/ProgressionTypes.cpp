@@ -8,6 +8,7 @@
 #include "progression/PlayerInfoManager.h"
 #include "progression/StatBar.h"
 #include "progression/StatText.h"
+#include "progression/UpgradeManager.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterProgressionTypes() {
     Engine::ComponentType::Register<PlayerInfoGrant>();
     Engine::ComponentType::Register<StatBar>();
     Engine::ComponentType::Register<StatText>();
+    Engine::ComponentType::Register<UpgradeManager>();
     Engine::StateBehaviourRegistry::Register<BlinkFade>(BlinkFade::TypeName);
     BaseProfile::SetClearStep(BaseProfile::ClearStep::PlayerInfo, &PlayerInfoManager::ClearPlayerInfo);
 }

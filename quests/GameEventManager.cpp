@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "core/NotInitializedError.h"
+#include "core/profile/BaseProfile.h"
+#include "core/profile/ProfileKeyNames.h"
+#include "engine/scene/SceneObject.h"
+#include "quests/Qwest.h"
+#include "quests/QwestProfileList.h"
 #include "ui/marks/UIMarkManager.h"
 
 namespace Game {
@@ -25,19 +30,35 @@ template <class Call> void Pass(const std::vector<IEvent*>& live, Call call) {
         if (std::find(live.begin(), live.end(), listener) != live.end()) call(*listener);
 }
 
+// The registered task listeners, then the current task of each taken quest; a quest that left the list
+// meanwhile is skipped.
+template <class Call> void QuestPass(const GameEventManager& manager, Call call) {
+    Pass(manager.ActiveQwestTasks(), call);
+    const std::vector<Qwest*> snapshot = manager.ActiveQwests();
+    for (Qwest* qwest : snapshot) {
+        const auto& live = manager.ActiveQwests();
+        if (std::find(live.begin(), live.end(), qwest) == live.end()) continue;
+        if (BaseTask* task = qwest->GetCurrentTask()) call(*task);
+    }
+}
+
+bool QwestArrowOn() {
+    const std::string key(ProfileKeys::QwestProfileListNames[static_cast<int>(QwestProfileList::QwestArrow)]);
+    return BaseProfile::ResolveValue<bool>(key, true);
+}
+
 } // namespace
 
 // --- the bus ----------------------------------------------------------------------------------------------
 
 void GameEvent::PlayerDeadEvent(DethType type) {
-    Pass(manager_.ActiveQwestTasks(), [](IEvent& task) { task.PlayerDeadEvent(DethType::None); });
+    QuestPass(manager_, [](IEvent& task) { task.PlayerDeadEvent(DethType::None); });
     Pass(manager_.ActiveAchievements(), [type](IEvent& achievement) { achievement.PlayerDeadEvent(type); });
 }
 
 void GameEvent::NpcKilledEvent(const Engine::Vector3& position, Faction npcFaction, HitEntity* victim,
                                HitEntity* killer) {
-    Pass(manager_.ActiveQwestTasks(),
-         [&](IEvent& task) { task.NpcKilledEvent(position, npcFaction, victim, killer); });
+    QuestPass(manager_, [&](IEvent& task) { task.NpcKilledEvent(position, npcFaction, victim, killer); });
     Pass(manager_.ActiveAchievements(),
          [&](IEvent& achievement) { achievement.NpcKilledEvent(position, npcFaction, victim, killer); });
 }
@@ -85,12 +106,28 @@ void GameEventManager::RemoveActiveAchievement(const IEvent& achievement) {
     Drop(activeAchievements, achievement);
 }
 
+void GameEventManager::TakeQwest(Qwest& qwest) {
+    if (std::find(activeQwests.begin(), activeQwests.end(), &qwest) == activeQwests.end())
+        activeQwests.push_back(&qwest);
+    qwest.Init();
+    MarkedQwest = &qwest;
+    RefreshQwestArrow();
+}
+
+void GameEventManager::QwestResolved(Qwest& qwest) {
+    std::erase(activeQwests, &qwest);
+    if (MarkedQwest != &qwest) return;
+    MarkedQwest = activeQwests.empty() ? nullptr : activeQwests.front();
+    RefreshQwestArrow();
+}
+
 void GameEventManager::RefreshQwestArrow() {
     GlobalComponent::UIMarkManager* marks = GlobalComponent::UIMarkManager::Instance();
     if (!marks) return;
-    // No quest is marked before quests can be taken.
-    marks->SetTargetStaticMark(nullptr);
-    marks->ActivateStaticMark(false);
+    Engine::SceneObject* target = MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr;
+    const bool shown = target && QwestArrowOn();
+    marks->SetTargetStaticMark(shown ? &target->transform() : nullptr);
+    marks->ActivateStaticMark(shown);
 }
 
 } // namespace Game

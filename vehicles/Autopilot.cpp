@@ -498,13 +498,15 @@ void Autopilot::OnFrame() {
 
 // --- the end of the drive -----------------------------------------------------------------------------------
 
-void Autopilot::Drowning() {
+void Autopilot::Halt() {
     isWorking = false;
     if (Engine::Rigidbody* body = rootBody.get()) body->SetVelocity(Vector3(0.f));
     for (const auto& w : wheels)
         if (SimpleWheelController* wheel = w.get()) wheel->SetBrakeTorque(BrakeTorque);
     if (Engine::NavMeshAgent* agent = NavAgent.get()) agent->Stop();
 }
+
+void Autopilot::Drowning() { Halt(); }
 
 void Autopilot::DropPassangers() {
     isWorking = false;

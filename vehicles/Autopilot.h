@@ -120,6 +120,12 @@ public:
         t.Operation("DropPassangers", &Autopilot::DropPassangers);
     }
 
+protected:
+    // The car stands braked and the planning stops; what is next is up to the caller.
+    void Halt();
+    // The death of whoever got out; DeInit lets go of it, so a reused autopilot hears no earlier one.
+    Engine::Subscription copDeath;
+
 private:
     void Init(Tactic newTactic, Engine::Rigidbody& vehicleBody);
     void InitSensors();
@@ -162,7 +168,6 @@ private:
     bool hasDestination = false;
     float lastThrottle = 0.f;
     float lastSteer = 0.f;
-    Engine::Subscription copDeath;
     std::mt19937 random_{std::random_device{}()};
 };
 

@@ -179,6 +179,8 @@ void RadioManager::DisableRadio() {
     if (!isPlay) return;
     if (Engine::SceneObject* panel = RadioPanel.get()) panel->SetActive(false);
     isPlay = false;
+    // A press held when the radio went off is no release on the next ride.
+    prevRadioInput = 0.f;
     if (Engine::AudioSource* source = audioSource.get(); source && source->isPlaying()) source->Stop();
 }
 

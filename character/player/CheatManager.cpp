@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "progression/LevelManager.h"
 #include "progression/PlayerInfoManager.h"
+#include "quests/GameEventManager.h"
+#include "quests/Qwest.h"
 #include "ui/minimap/MiniMap.h"
 
 namespace Game {
@@ -85,8 +87,13 @@ void CheatManager::GetWeapon() {
 }
 
 void CheatManager::CompleteTask() {
-    // Quests cannot be marked yet, so there is never a task to move on from.
-    if (GameManager::ShowDebugs) Engine::Log::Info("no marked qwest");
+    Qwest* marked = GameEventManager::InstanceExists() ? GameEventManager::Instance().MarkedQwest : nullptr;
+    BaseTask* current = marked ? marked->GetCurrentTask() : nullptr;
+    if (!current) {
+        if (GameManager::ShowDebugs) Engine::Log::Info("no marked qwest");
+        return;
+    }
+    marked->MoveToTask(current->NextTask);
 }
 
 void CheatManager::Teleport() {

@@ -1,13 +1,22 @@
 #include "character/player/PlayerSetuper.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 
 #include "camera/CameraManager.h"
 #include "character/interaction/SuperKick.h"
 #include "character/tools/PlayerSetuperHelper.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "progression/UpgradeManager.h"
+#include "ui/upgrade/UISetUpHelper.h"
+#include "vehicles/TransformerForm.h"
 #include "ui/controls/ControlsPanelManager.h"
 #include "ui/game/UIGame.h"
 #include "ui/minimap/MiniMap.h"
@@ -71,13 +80,60 @@ Engine::Transform* PanelOf(ControlsType kind) {
     }
 }
 
+Vehicle::ITransformerForm* TransformerOf(const PlayerSetuperHelper& record) {
+    Game::Player* hero = record.PlayerScript.get();
+    if (!hero) return nullptr;
+    if (auto* form = dynamic_cast<Vehicle::ITransformerForm*>(hero->Transformer.get())) return form;
+    return hero->GetComponent<Vehicle::ITransformerForm>();
+}
+
+// Shadows cast but not taken, no light or reflection probes, and only the camera's motion in the motion
+// vectors: a hero's meshes move too much for per-object motion to pay.
+void SetUpMeshes(Engine::SceneObject& model) {
+    for (Engine::Renderer* mesh : model.GetComponentsInChildren<Engine::Renderer>(true)) {
+        mesh->castShadows = true;
+        mesh->receiveShadows = false;
+        mesh->motionVectors = false;
+        mesh->useLightProbes = false;
+        mesh->useReflectionProbes = false;
+    }
+}
+
+struct Placeholder {
+    const char* bone;
+    const char* name;
+};
+
+constexpr std::array<Placeholder, 3> kPlaceholders{{
+    {PlayerSetuper::kRightHandPath, "WeaponsPlaceholder"},
+    {PlayerSetuper::kRightHandPath, "HookPlaceholder"},
+    {PlayerSetuper::kLeftHandPath, "LeftWeaponsPlaceholder"},
+}};
+
+Engine::Transform& Required(Engine::Transform& root, const std::string& path, const char* what) {
+    Engine::Transform* found = root.Find(path);
+    if (!found)
+        throw std::runtime_error("PlayerSetuper: " + std::string(what) + " '" + root.gameObject().name() +
+                                 "' has no '" + path + "'");
+    return *found;
+}
+
+Engine::SceneObject* MakeInPlaceOf(const Engine::SceneObject& original, Engine::SceneObject& old) {
+    const Engine::Transform& at = old.transform();
+    return Engine::Instantiate(original, at.position(), at.rotation(), at.parent());
+}
+
 } // namespace
 
-void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& helper, Engine::SceneObject* /*uiRoot*/) {
+void PlayerSetuper::SetUpManagers(const PlayerSetuperHelper& helper, Engine::SceneObject* uiRoot) {
     Game::Player* hero = helper.PlayerScript.get();
     if (!hero) return;
     if (CameraManager* camera = CameraManager::Instance()) camera->SetCameraTarget(&hero->gameObject());
     if (MiniMap* map = MiniMap::Instance()) map->SetTarget(&hero->gameObject());
+    Engine::SceneObject* hud = HudRoot(uiRoot);
+    const UISetUpHelper* ui = hud ? hud->GetComponent<UISetUpHelper>() : nullptr;
+    if (!ui) return;
+    if (UpgradeManager* upgrades = UpgradeManager::Instance()) upgrades->Panels = ui->Panels;
 }
 
 void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& defaultHelper,
@@ -98,6 +154,49 @@ void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetup
         }
     }
     if (hud) SetShown(hud->transform(), kGetInButtonPath, !transforms);
+}
+
+Engine::SceneObject* PlayerSetuper::SwitchModel(const PlayerSetuperHelper& helper, const Engine::SceneObject& newModel,
+                                                Engine::SceneObject& oldModel) {
+    std::array<Engine::Transform*, kPlaceholders.size()> held{};
+    for (size_t i = 0; i < kPlaceholders.size(); ++i)
+        held[i] = &Required(oldModel.transform(), std::string(kPlaceholders[i].bone) + "/" + kPlaceholders[i].name,
+                            "old model");
+
+    Engine::SceneObject* model = MakeInPlaceOf(newModel, oldModel);
+    std::array<Engine::Transform*, kPlaceholders.size()> bones{};
+    try {
+        for (size_t i = 0; i < kPlaceholders.size(); ++i)
+            bones[i] = &Required(model->transform(), kPlaceholders[i].bone, "new model");
+    } catch (...) {
+        // The old model still holds everything; the half-made one goes.
+        model->scene().DestroyImmediate(model);
+        throw;
+    }
+    for (size_t i = 0; i < kPlaceholders.size(); ++i) held[i]->SetParent(bones[i], true);
+    SetUpMeshes(*model);
+
+    if (Game::AnimationController* animation = helper.AnimationController.get()) {
+        animation->CharacterModel = model;
+        if (Engine::Animator* machine = animation->MainAnimator.get()) {
+            const Engine::Animator* own = model->GetComponentInChildren<Engine::Animator>(true);
+            machine->SetAvatar(own ? own->avatar() : nullptr);
+        }
+    }
+    if (!helper.TransformationControlsPanels.empty())
+        if (Vehicle::ITransformerForm* transformer = TransformerOf(helper)) transformer->SetRobotModel(model);
+    return model;
+}
+
+Engine::SceneObject* PlayerSetuper::SwitchTransformationModel(const PlayerSetuperHelper& helper,
+                                                              const Engine::SceneObject& newModel,
+                                                              Engine::SceneObject& oldModel) {
+    Engine::SceneObject* model = MakeInPlaceOf(newModel, oldModel);
+    SetUpMeshes(*model);
+    model->SetActive(false);
+    if (Vehicle::ITransformerForm* transformer = TransformerOf(helper)) transformer->SetTransformationModel(model);
+    oldModel.scene().Destroy(&oldModel);
+    return model;
 }
 
 } // namespace Game

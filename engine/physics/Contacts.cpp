@@ -189,11 +189,21 @@ void PhysicsWorld::Deliver(int kind, Collider& self, Collider& other, const Coll
     if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
         targets[1] = &rb->gameObject();
     Ref<Collider> otherRef(&other);
+    if (deliverDepth_ == receiverLists_.size())
+        receiverLists_.push_back(std::make_unique<std::vector<Ref<Component>>>());
+    std::vector<Ref<Component>>& receivers = *receiverLists_[deliverDepth_];
+    struct Nesting {
+        size_t& depth;
+        std::vector<Ref<Component>>& list;
+        ~Nesting() {
+            list.clear();
+            --depth;
+        }
+    } nesting{++deliverDepth_, receivers};
     for (SceneObject* target : targets) {
         if (!target) continue;
         Ref<SceneObject> targetRef(target);
-        std::vector<Ref<Component>> receivers;
-        receivers.reserve(target->components().size());
+        receivers.clear();
         for (auto& comp : target->components())
             receivers.emplace_back(comp.get());
         for (Ref<Component>& r : receivers) {

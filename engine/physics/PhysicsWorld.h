@@ -143,6 +143,10 @@ private:
     std::vector<Touch> touches_;
     struct Event;
     std::vector<Event> events_;
+    // Receiver lists for Deliver, one per nesting level (a hook can end pairs and deliver again), kept so a
+    // contact event allocates nothing once the lists have grown.
+    std::vector<std::unique_ptr<std::vector<Ref<Component>>>> receiverLists_;
+    size_t deliverDepth_ = 0;
     bool stepping_ = false;
 };
 

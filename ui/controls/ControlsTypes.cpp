@@ -6,6 +6,7 @@
 #include "ui/controls/buttons/ControlButtonManager.h"
 #include "ui/controls/buttons/InputButton.h"
 #include "ui/controls/buttons/KeyHint.h"
+#include "ui/controls/panels/BikeControlPanel.h"
 #include "ui/controls/panels/CarControlPanel.h"
 #include "ui/controls/panels/CharacterPanels.h"
 #include "ui/controls/panels/KeyHeldButton.h"
@@ -29,6 +30,7 @@ void RegisterControlsTypes() {
     Engine::ComponentType::Register<CharacterFlyControlPanel>();
     Engine::ComponentType::Register<SubCharacterPanel>();
     Engine::ComponentType::Register<CarControlPanel>();
+    Engine::ComponentType::Register<BikeControlPanel>();
     Engine::ComponentType::Register<TankControlPanel>();
     Engine::ComponentType::Register<Joystick>();
     Engine::ComponentType::Register<JoyPad>();

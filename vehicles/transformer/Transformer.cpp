@@ -18,11 +18,13 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/time/Clock.h"
+#include "npc/BaseNPC.h"
 #include "ui/controls/Controls.h"
 #include "vehicles/DontGoThroughThings.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/transformer/DrivableCarForTransformer.h"
+#include "world/TrafficManager.h"
 
 namespace Game::Vehicle {
 
@@ -70,6 +72,7 @@ void Transformer::FindRobotParts() {
     Engine::SceneObject* model = transformationModel.get();
     transformAnimator = model ? model->GetComponentInChildren<Engine::Animator>(true) : nullptr;
     mainController = robot.GetComponent<AnimationController>();
+    baseNpc = robot.GetComponent<BaseNPC>();
     owner = robot.GetComponent<HitEntity>();
     dontGoThroughThings = robot.GetComponent<DontGoThroughThings>();
     rb = robot.GetComponent<Engine::Rigidbody>();
@@ -90,9 +93,16 @@ void Transformer::Init(TransformerForm form) {
     inited = true;
 }
 
+void Transformer::SetTransformationModel(Engine::SceneObject* model) {
+    transformationModel = model;
+    transformAnimator = model ? model->GetComponentInChildren<Engine::Animator>(true) : nullptr;
+}
+
 void Transformer::DeInit() {
     if (routine) StopRoutine(routine);
     routine = {};
+    // A controller that goes back to the pool held would come out of it held.
+    if (transformating) SetNpcControllerEnabled(true);
     transformating = false;
     ShowBox(false, 0.f);
     if (Engine::SceneObject* model = transformationModel.get()) model->SetActive(false);
@@ -117,6 +127,20 @@ void Transformer::SetAnimators(float speed, bool playing) {
 void Transformer::SetRobotColliders(bool on) {
     for (const auto& c : robotColliders)
         if (Engine::Collider* collider = c.get()) collider->SetEnabled(on);
+}
+
+void Transformer::SetNpcControllerEnabled(bool on) {
+    if (isPlayer) return;
+    if (BaseNPC* npc = baseNpc.get())
+        if (BaseControllerNPC* controller = npc->CurrentController()) controller->SetEnabled(on);
+}
+
+void Transformer::AttackAfterChange(HitEntity& target) {
+    BaseNPC* npc = baseNpc.get();
+    if (!npc) return;
+    npc->LastDesturber = &target;
+    npc->PrepareToFight();
+    if (TrafficManager::InstanceExists()) TrafficManager::Instance().EnrollSmartSlotQueue(*npc);
 }
 
 Engine::Vector3 Transformer::OffsetIn(const Engine::Transform& frame) const {
@@ -234,11 +258,14 @@ Engine::Routine Transformer::ToCar() {
     }
     transformating = false;
     if (Engine::Rigidbody* carBody = body->MainRigidbody()) carBody->SetVelocity(velocity);
-    if (isPlayer)
+    if (isPlayer) {
         if (AnimationController* animation = mainController.get()) {
             animation->ExitAnimStart();
             animation->ResetFallVelocity();
         }
+    } else {
+        SetNpcControllerEnabled(false);
+    }
 }
 
 // The car's status works on a copy of the robot's health; every hit on the car is written back, so the
@@ -307,7 +334,7 @@ void Transformer::LeaveCar(bool withAnimation) {
     car = nullptr;
 }
 
-Engine::Routine Transformer::ToRobot(Engine::Ref<DrivableVehicle> existingCar, Engine::Ref<HitEntity> /*target*/) {
+Engine::Routine Transformer::ToRobot(Engine::Ref<DrivableVehicle> existingCar, Engine::Ref<HitEntity> target) {
     transformating = true;
     if (DrivableVehicle* given = existingCar.get()) {
         Init(TransformerForm::Robot);
@@ -318,8 +345,11 @@ Engine::Routine Transformer::ToRobot(Engine::Ref<DrivableVehicle> existingCar, E
     Engine::Vector3 velocity(0.f);
     if (DrivableVehicle* body = car.get())
         if (Engine::Rigidbody* carBody = body->MainRigidbody()) velocity = carBody->velocity();
-    if (isPlayer)
+    if (isPlayer) {
         if (AnimationController* animation = mainController.get()) animation->useIKLook = false;
+    } else {
+        SetNpcControllerEnabled(false);
+    }
     if (Engine::SceneObject* model = robotModel.get()) model->SetActive(false);
     if (Engine::SceneObject* model = transformationModel.get()) model->SetActive(true);
     SetAnimators(animationDirection, true);
@@ -340,11 +370,15 @@ Engine::Routine Transformer::ToRobot(Engine::Ref<DrivableVehicle> existingCar, E
     if (Engine::Animator* a = mainAnimator.get()) a->SetEnabled(true);
     currentForm = TransformerForm::Robot;
     if (Engine::Rigidbody* body = rb.get()) body->isKinematic = false;
-    if (isPlayer)
+    if (isPlayer) {
         if (AnimationController* animation = mainController.get()) {
             animation->useIKLook = true;
             animation->ExitAnimEnd();
         }
+    } else {
+        SetNpcControllerEnabled(true);
+        if (HitEntity* victim = target.get()) AttackAfterChange(*victim);
+    }
     transformating = false;
 }
 
@@ -356,8 +390,11 @@ void Transformer::ResetToRobotForm() {
     if (Engine::Animator* a = mainAnimator.get()) a->SetEnabled(true);
     if (Engine::Rigidbody* body = rb.get()) body->isKinematic = false;
     currentForm = TransformerForm::Robot;
-    if (isPlayer)
+    if (isPlayer) {
         if (AnimationController* animation = mainController.get()) animation->ExitAnimEnd();
+    } else {
+        SetNpcControllerEnabled(true);
+    }
 }
 
 void Transformer::Effects(const Engine::Collision& contact) {

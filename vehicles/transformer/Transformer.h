@@ -22,6 +22,7 @@ class Animator;
 
 namespace Game {
 class AnimationController;
+class BaseNPC;
 class HitEntity;
 class DontGoThroughThings;
 } // namespace Game
@@ -69,6 +70,10 @@ public:
     bool Transforming() const override { return transformating; }
     void Init(TransformerForm form) override;
     void DeInit() override;
+    // The form a robot taken from the pool is put in before it is turned out of an existing car.
+    void SetForm(TransformerForm form) { currentForm = form; }
+    void SetRobotModel(Engine::SceneObject* model) override { robotModel = model; }
+    void SetTransformationModel(Engine::SceneObject* model) override;
 
     // Tries the other form: existingCar is a car to turn into this robot, target whom it attacks after.
     void Transform(DrivableVehicle* existingCar, HitEntity* target);
@@ -89,6 +94,8 @@ public:
 
     Engine::SceneObject& RobotObject() const;
     DrivableVehicle* Car() const;
+    // The NPC this robot is; none for the hero.
+    BaseNPC* Npc() const { return baseNpc.get(); }
     bool Inited() const { return inited; }
     const Engine::Vector3& AuthoredBoxSize() const { return trColSize; }
     const Engine::Vector3& AuthoredBoxCenter() const { return trColCenter; }
@@ -123,6 +130,9 @@ private:
     void ShowBox(bool shown, float blend);
     void SetAnimators(float speed, bool playing);
     void SetRobotColliders(bool on);
+    // An NPC robot's behaviour is held while it changes, so it neither walks nor aims half made.
+    void SetNpcControllerEnabled(bool on);
+    void AttackAfterChange(HitEntity& target);
     // The robot out of the car, facing its way; the car gets health of its own and goes back.
     void LeaveCar(bool withAnimation);
     void SeatHero(DrivableVehicle& car);
@@ -143,6 +153,7 @@ private:
     Engine::Ref<Engine::Animator> mainAnimator;
     Engine::Ref<Engine::Animator> transformAnimator;
     Engine::Ref<AnimationController> mainController;
+    Engine::Ref<BaseNPC> baseNpc;
     Engine::Ref<HitEntity> owner;
     Engine::Ref<DontGoThroughThings> dontGoThroughThings;
     Engine::Ref<Engine::Rigidbody> rb;

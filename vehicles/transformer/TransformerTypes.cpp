@@ -4,6 +4,8 @@
 #include "vehicles/transformer/CarTransformer.h"
 #include "vehicles/transformer/DrivableCarForTransformer.h"
 #include "vehicles/transformer/Transformer.h"
+#include "vehicles/transformer/TransformerAutopilot.h"
+#include "vehicles/transformer/TransformerChase.h"
 
 namespace Game {
 
@@ -12,6 +14,8 @@ void RegisterTransformerVehicleTypes() {
     ComponentType::Register<Vehicle::Transformer>();
     ComponentType::Register<Vehicle::DrivableCarForTransformer>();
     ComponentType::Register<Vehicle::CarTransformer>();
+    ComponentType::Register<Vehicle::TransformerAutopilot>();
+    ComponentType::Register<Vehicle::TransformerCarSpawner>();
 }
 
 } // namespace Game

@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/support/Harness.h"
+#include "tests/ui/controls/ControlsTemplateFixture.h"
 #include "ui/FrontEndTypes.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/ControlsPanelManager.h"
@@ -21,71 +22,6 @@
 
 namespace ControlsTest {
 namespace {
-
-// The authored character controls under a game HUD canvas, as the game scene holds them.
-class ControlsTemplateTest : public ::testing::Test {
-protected:
-    ControlsTemplateTest()
-        : previous(Engine::Input::Current()), previousBindings(Engine::Input::CurrentBindings()),
-          bindings(Engine::InputBindings::Load("input/bindings.json")) {
-        Engine::Input::SetCurrent(&input);
-        Engine::Input::SetCurrentBindings(&bindings);
-        // Each frame's input arrives after its BeginFrame, as the window's events do, and reaches the
-        // bindings before the frame runs, as the game's input system hands it on.
-        bindingFeeder = input.virtualInput().NewFeeder();
-        w.runtime().beforeFrame = [this] {
-            input.BeginFrame();
-            for (auto& feed : pending)
-                feed(input);
-            pending.clear();
-            bindings.Apply(input, input.virtualInput(), bindingFeeder);
-        };
-        Engine::RegisterUiTypes();
-        Game::RegisterFrontEndTypes();
-        Game::RegisterControlsTypes();
-        w.scene().System<Engine::UiSystem>().SetScreenSize({1280, 720});
-        w.Load(Engine::Json::parse(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
-            "children": [{"name": "Game",
-                "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                                "sizeDelta": [0, 0]}],
-                "children": [{"template": "ui/CharacterControls", "name": "Controls"}]}]}]})"));
-        w.Step();
-    }
-    ~ControlsTemplateTest() override {
-        w.runtime().beforeFrame = nullptr;
-        Engine::Input::SetCurrent(previous);
-        Engine::Input::SetCurrentBindings(previousBindings);
-    }
-
-    // Inactive objects included.
-    Engine::SceneObject* At(const std::string& path) {
-        Engine::SceneObject* canvas = w.scene().Find("Canvas");
-        if (!canvas || path == "Canvas") return canvas;
-        Engine::Transform* t = canvas->transform().Find(path.substr(std::string("Canvas/").size()));
-        return t ? &t->gameObject() : nullptr;
-    }
-    Engine::EventSystem& events() { return w.scene().System<Engine::EventSystem>(); }
-    Engine::VirtualInput& axes() { return input.virtualInput(); }
-    // Input of the next frame.
-    void Next(std::function<void(Engine::InputState&)> feed) { pending.push_back(std::move(feed)); }
-    // Whether anything of the object draws.
-    bool Drawn(const std::string& path) {
-        for (Engine::Graphic* g : At(path)->GetComponentsInChildren<Engine::Graphic>(true))
-            if (g->enabled()) return true;
-        return false;
-    }
-    Engine::Text* KeyLabel(const std::string& button) {
-        return At(button + "/Key")->GetComponent<Engine::Text>();
-    }
-
-    Engine::InputState input;
-    Engine::InputState* previous;
-    const Engine::InputBindings* previousBindings;
-    Engine::InputBindings bindings;
-    std::vector<std::function<void(Engine::InputState&)>> pending;
-    Engine::VirtualInput::Feeder bindingFeeder = Engine::VirtualInput::kDefaultFeeder;
-    Engine::Testing::World w;
-};
 
 constexpr const char* kGround = "Canvas/Game/Controls/Character/OnGroundControls";
 

@@ -1,22 +1,37 @@
 #pragma once
 // The tank's panel: the driving stick and fire button feed "Vertical", "Horizontal" and "Fire" like the
-// keyboard does; the reload gauge shows how far the gun has loaded its next shell.
+// keyboard does; the reload gauge shows how far the gun has loaded its next shell; the get-out button waits
+// for the getting-in clip.
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
-#include "ui/controls/panels/ControlPanel.h"
+#include "ui/controls/panels/RideControlPanel.h"
 
 namespace Game {
 
-class TankControlPanel : public ControlPanel {
+class TankControlPanel : public RideControlPanel {
     VANTAGE_COMPONENT("TankControlPanel")
 public:
+    static constexpr const char* kNotInitializedError = "TankControlPanel is not initialized";
+
     // A filled image: 0 just fired, 1 loaded.
     Engine::Ref<Engine::Image> ReloadIndicator;
 
+    ~TankControlPanel() override;
+
+    // Throws std::logic_error before a panel was created.
+    static TankControlPanel& Instance();
+    // The recorded panel, or none (a scene without on-screen controls).
+    static TankControlPanel* Registered() { return instance_; }
+
+    void OnCreate() override;
+
     template <class B> static void Describe(B& t) {
-        DescribePanel(t);
+        DescribeRide<TankControlPanel>(t);
         t.Field("ReloadIndicator", &TankControlPanel::ReloadIndicator);
     }
+
+private:
+    static inline TankControlPanel* instance_ = nullptr;
 };
 
 } // namespace Game

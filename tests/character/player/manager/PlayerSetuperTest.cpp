@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "character/player/PlayerSetuper.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "progression/UpgradeManager.h"
 #include "ui/controls/panels/ControlPanel.h"
+#include "ui/upgrade/UISetUpHelper.h"
+#include "vehicles/TransformerForm.h"
 #include "tests/character/player/manager/PlayerRig.h"
 
 namespace PlayerManagerTest {
@@ -107,6 +114,155 @@ TEST(PlayerSetuper, TheNewHeroTakesTheDefaultHerosButtonsAndShowsThoseOfHisPower
     EXPECT_TRUE(rope->activeSelf());
     EXPECT_FALSE(fly->activeSelf()) << "this model does not fly";
     EXPECT_EQ(other->GetComponentInChildren<Game::SuperKick>()->SuperKickButton.get(), kickButton);
+}
+
+TEST(PlayerSetuper, TheHudsUpgradeTabsGoToTheUpgradeScreen) {
+    PlayerRig t;
+    Hud hud(t.w);
+    auto* upgrades = t.w.Create("Upgrades")->AddComponent<Game::UpgradeManager>();
+    Game::PlayerSetuperHelper& helper = *t.heroObject->GetComponent<Game::PlayerSetuperHelper>();
+    Game::PlayerSetuper::SetUpManagers(helper, hud.root);
+    EXPECT_TRUE(upgrades->Panels.empty()) << "a HUD without the set-up component hands nothing over";
+
+    Engine::SceneObject* on = t.w.Create("On");
+    auto* ui = hud.root->AddComponent<Game::UISetUpHelper>();
+    ui->Panels = {{"Fly", Game::PanelsList::Fly, on, nullptr}, {"Car", Game::PanelsList::Car, nullptr, nullptr}};
+    Game::PlayerSetuper::SetUpManagers(helper, hud.root);
+    ASSERT_EQ(upgrades->Panels.size(), 2u);
+    EXPECT_EQ(upgrades->Panels[0].type, Game::PanelsList::Fly);
+    EXPECT_EQ(upgrades->Panels[0].OnState.get(), on);
+    EXPECT_EQ(upgrades->Panels[1].name, "Car");
+}
+
+// Writes down the models the set-up tool gives it.
+struct ModelTransformer : Engine::Component, Game::Vehicle::ITransformerForm {
+    VANTAGE_COMPONENT("ModelTransformer")
+public:
+    Engine::SceneObject* robot = nullptr;
+    Engine::SceneObject* transformation = nullptr;
+    Game::Vehicle::TransformerForm CurrentForm() const override { return Game::Vehicle::TransformerForm::Robot; }
+    void SetRobotModel(Engine::SceneObject* m) override { robot = m; }
+    void SetTransformationModel(Engine::SceneObject* m) override { transformation = m; }
+    template <class B> static void Describe(B&) {}
+};
+
+// A model with both hands' bone chains, a mesh on the chest and, when asked, the three placeholders.
+Engine::SceneObject* BuildModel(Engine::Testing::World& w, const std::string& name, Engine::SceneObject* parent,
+                                bool placeholders, bool leftHand = true) {
+    Engine::SceneObject* model = w.Create(name, parent);
+    Engine::SceneObject* chest = model;
+    for (const char* bone : {"metarig", "hips", "spine", "chest"}) chest = w.Create(bone, chest);
+    chest->AddComponent<Engine::MeshRenderer>()->SetPrimitive(Engine::PrimitiveType::Box);
+    for (const char* side : {"R", "L"}) {
+        if (std::string(side) == "L" && !leftHand) break;
+        Engine::SceneObject* bone = chest;
+        for (const char* part : {"shoulder.", "upper_arm.", "forearm.", "hand."}) {
+            bone = w.Create(std::string(part) + side, bone);
+            bone->transform().SetLocalPosition(Vector3(std::string(side) == "R" ? 0.3f : -0.3f, 0.1f, 0));
+        }
+        if (!placeholders) continue;
+        if (std::string(side) == "R") {
+            w.Create("WeaponsPlaceholder", bone)->transform().SetLocalPosition(Vector3(0, 0, 0.1f));
+            w.Create("HookPlaceholder", bone);
+        } else {
+            w.Create("LeftWeaponsPlaceholder", bone);
+        }
+    }
+    return model;
+}
+
+struct ModelRig : PlayerRig {
+    Engine::SceneObject* body = nullptr;
+    Engine::SceneObject* oldModel = nullptr;
+    Engine::SceneObject* newTemplate = nullptr;
+    ModelTransformer* transformer = nullptr;
+    Engine::Animator* machine = nullptr;
+    Game::PlayerSetuperHelper* helper = nullptr;
+
+    ModelRig() {
+        helper = heroObject->GetComponent<Game::PlayerSetuperHelper>();
+        body = w.Create("Body", heroObject);
+        oldModel = BuildModel(w, "Old", body, true);
+        oldModel->transform().SetLocalPosition(Vector3(0, 0.2f, 0));
+        oldModel->transform().SetRotation(Engine::Math::AngleAxis(30.f, Engine::Math::Up));
+        newTemplate = BuildModel(w, "NewTemplate", nullptr, false);
+        newTemplate->AddComponent<Engine::Animator>()->avatarBones = {{"Hips", "hips"}};
+        newTemplate->SetActive(false);
+        machine = heroObject->AddComponent<Engine::Animator>();
+        helper->AnimationController->MainAnimator = machine;
+        transformer = heroObject->AddComponent<ModelTransformer>();
+        hero->Transformer = transformer;
+    }
+};
+
+const char* kRightHand = Game::PlayerSetuper::kRightHandPath;
+
+TEST(PlayerSetuper, ASwitchedModelStandsInTheOldOnesPlaceAndTakesOverWhatTheHandsHold) {
+    for (bool transforms : {false, true}) {
+        ModelRig t;
+        t.helper->TransformationControlsPanels.clear();
+        if (transforms) t.helper->TransformationControlsPanels = {Game::ControlsType::Car};
+        Engine::Transform& weapon = *t.oldModel->transform().Find(std::string(kRightHand) + "/WeaponsPlaceholder");
+        const Vector3 weaponAt = weapon.position();
+
+        Engine::SceneObject* model = Game::PlayerSetuper::SwitchModel(*t.helper, *t.newTemplate, *t.oldModel);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->transform().parent(), &t.body->transform());
+        EXPECT_LT(Engine::Math::Distance(model->transform().position(), t.oldModel->transform().position()), 1e-5f);
+        EXPECT_NEAR(Engine::Math::Dot(model->transform().forward(), t.oldModel->transform().forward()), 1.f, 1e-5f);
+
+        EXPECT_EQ(weapon.parent(), model->transform().Find(kRightHand));
+        EXPECT_LT(Engine::Math::Distance(weapon.position(), weaponAt), 1e-5f) << "kept its world place";
+        EXPECT_NE(model->transform().Find(std::string(kRightHand) + "/HookPlaceholder"), nullptr);
+        EXPECT_NE(model->transform().Find(std::string(Game::PlayerSetuper::kLeftHandPath) + "/LeftWeaponsPlaceholder"),
+                  nullptr);
+        EXPECT_TRUE(t.oldModel->transform().Find(kRightHand)) << "the old model is left in place";
+
+        for (Engine::Renderer* mesh : model->GetComponentsInChildren<Engine::Renderer>(true)) {
+            EXPECT_TRUE(mesh->castShadows);
+            EXPECT_FALSE(mesh->receiveShadows);
+            EXPECT_FALSE(mesh->motionVectors);
+            EXPECT_FALSE(mesh->useLightProbes);
+            EXPECT_FALSE(mesh->useReflectionProbes);
+        }
+        EXPECT_EQ(t.helper->AnimationController->CharacterModel.get(), model);
+        EXPECT_EQ(t.machine->avatar(), model->GetComponent<Engine::Animator>()->avatar());
+        EXPECT_EQ(t.transformer->robot, transforms ? model : nullptr) << "only a transforming hero's robot";
+    }
+}
+
+TEST(PlayerSetuper, AModelSwitchMissingAPlaceholderOrAHandChangesNothingAndSaysWhatIsMissing) {
+    ModelRig t;
+    t.w.scene().DestroyImmediate(&t.oldModel->transform().Find(std::string(kRightHand) + "/HookPlaceholder")->gameObject());
+    try {
+        Game::PlayerSetuper::SwitchModel(*t.helper, *t.newTemplate, *t.oldModel);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("HookPlaceholder"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(t.body->transform().childCount(), 1) << "no new model was made";
+
+    ModelRig u;
+    Engine::SceneObject* oneHanded = BuildModel(u.w, "OneHanded", nullptr, false, false);
+    Engine::Transform& weapon = *u.oldModel->transform().Find(std::string(kRightHand) + "/WeaponsPlaceholder");
+    EXPECT_THROW(Game::PlayerSetuper::SwitchModel(*u.helper, *oneHanded, *u.oldModel), std::runtime_error);
+    EXPECT_EQ(weapon.parent(), u.oldModel->transform().Find(kRightHand)) << "the placeholders stay";
+    EXPECT_EQ(u.body->transform().childCount(), 1) << "the half-made model is gone";
+    EXPECT_EQ(u.helper->AnimationController->CharacterModel.get(), nullptr);
+}
+
+TEST(PlayerSetuper, ASwitchedTransformationModelWaitsSwitchedOffAndTheOldOneGoes) {
+    ModelRig t;
+    Engine::Ref<Engine::SceneObject> old = t.oldModel;
+    Engine::SceneObject* model = Game::PlayerSetuper::SwitchTransformationModel(*t.helper, *t.newTemplate, *t.oldModel);
+    EXPECT_FALSE(model->activeSelf());
+    EXPECT_EQ(model->transform().parent(), &t.body->transform());
+    EXPECT_LT(Engine::Math::Distance(model->transform().position(), old->transform().position()), 1e-5f);
+    EXPECT_EQ(t.transformer->transformation, model);
+    for (Engine::Renderer* mesh : model->GetComponentsInChildren<Engine::Renderer>(true))
+        EXPECT_FALSE(mesh->receiveShadows);
+    t.w.Step();
+    EXPECT_EQ(old.get(), nullptr);
 }
 
 } // namespace
