@@ -43,7 +43,8 @@ void GameSceneFrame(benchmark::State& state, bool crosshatch) {
         }
         Engine::Camera* camera = Engine::Camera::main();
         auto* filter =
-            camera ? camera->gameObject().GetComponent<Game::PostEffect::PostEffectDrawingCrosshatch>() : nullptr;
+            camera ? camera->gameObject().GetComponent<Game::PostEffect::PostEffectDrawingCrosshatch>()
+                   : nullptr;
         if (!filter) {
             state.SkipWithError("the main camera has no cross-hatch filter");
             return;

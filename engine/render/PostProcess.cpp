@@ -61,7 +61,8 @@ bool PostProcess::Ensure(int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_[i].get());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_[i].get(), 0);
         // Only the scene is drawn with depth; the filters between the targets need none.
-        if (i == 0) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.get());
+        if (i == 0)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.get());
         complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -55,7 +55,7 @@ struct RenderStats {
     ShaderVariant shaderVariant = ShaderVariant::SoftestShadows;
     float lodBias = 1.f;
     int lodGroups = 0;
-    int skies = 0;         // cameras that drew the procedural sky
+    int skies = 0;           // cameras that drew the procedural sky
     int filteredCameras = 0; // cameras whose picture went through image filters
     int imageFilters = 0;    // filter materials drawn, summed over the cameras
     int debugShapes = 0;

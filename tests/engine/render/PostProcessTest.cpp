@@ -97,8 +97,8 @@ TEST_F(PostProcessTest, TheDarkerThePictureTheMoreOfItIsInk) {
         double minInk, maxInk;
     };
     // White paper stays blank; each darker band adds a layer of strokes.
-    const Level levels[] = {{1.f, 0.0, 0.0}, {0.75f, 0.1, 0.4}, {0.5f, 0.25, 0.6}, {0.3f, 0.4, 0.8},
-                            {0.f, 0.55, 1.0}};
+    const Level levels[] = {
+        {1.f, 0.0, 0.0}, {0.75f, 0.1, 0.4}, {0.5f, 0.25, 0.6}, {0.3f, 0.4, 0.8}, {0.f, 0.55, 1.0}};
     Camera* camera = MakeCamera();
     camera->gameObject().AddComponent<TestFilter>();
     double previous = -1.0;
