@@ -10,40 +10,37 @@
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/RagdollWakeUper.h"
-#include "character/interaction/PlayerInteractionsManager.h"
 #include "character/factions/FactionsManager.h"
+#include "character/interaction/PlayerInteractionsManager.h"
 #include "character/interaction/SuperKick.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
 #include "combat/RangedWeapon.h"
 #include "combat/WeaponController.h"
+#include "combat/WeaponManager.h"
 #include "combat/combos/ComboManager.h"
 #include "combat/special/MinigunRangedWeapon.h"
-#include "combat/WeaponManager.h"
+#include "core/sectors/SectorManager.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "npc/NpcReport.h"
-#include "vehicles/CarController.h"
-#include "vehicles/DrivableVehicle.h"
-#include "vehicles/VehicleStatus.h"
 #include "npc/BaseNPC.h"
-#include "core/sectors/SectorManager.h"
-#include "vehicles/DrivableVehicle.h"
-#include "world/TrafficDriver.h"
-#include "world/TrafficManager.h"
-#include "vehicles/air/AirReport.h"
-#include "vehicles/mech/MechReport.h"
+#include "npc/NpcReport.h"
+#include "npc/controllers/WaitingHumanoidController.h"
+#include "ui/controls/ControlsPanelManager.h"
+#include "ui/controls/widgets/TouchWidgetsSwitch.h"
 #include "vehicles/Autopilot.h"
+#include "vehicles/CarController.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PoliceSiren.h"
 #include "vehicles/RadioManager.h"
-#include "ui/controls/ControlsPanelManager.h"
-#include "ui/controls/widgets/TouchWidgetsSwitch.h"
 #include "vehicles/VehicleStatus.h"
+#include "vehicles/air/AirReport.h"
+#include "vehicles/mech/MechReport.h"
+#include "vehicles/tank/DrivableTank.h"
 #include "vehicles/transformer/Transformer.h"
 #include "vehicles/transformer/TransformerAutopilot.h"
-#include "npc/controllers/WaitingHumanoidController.h"
-#include "vehicles/tank/DrivableTank.h"
+#include "world/TrafficDriver.h"
+#include "world/TrafficManager.h"
 
 namespace Vantage {
 namespace {
@@ -226,6 +223,7 @@ Json TrafficOf() {
     t["pedestrians"] = traffic.CurrentPedestrianCount();
     t["maxVehicles"] = traffic.MaxCountVehicles;
     t["maxPedestrians"] = traffic.MaxCountPedestrians;
+    t["police"] = {{"cars", traffic.CurrentCopsVehicleCount()}, {"max", traffic.MaxCopsVehicle()}};
     if (Game::SectorManager::InstanceExists()) t["nearDistance"] = Game::SectorManager::Instance().DynamicSectorSize();
     Json cars = Json::array();
     for (const auto& ref : traffic.SpawnedVehicles())
@@ -309,7 +307,8 @@ Json PoliceOf(const Engine::Scene& scene, const Game::Player* hero) {
     for (const Game::Vehicle::Autopilot* pilot : scene.FindObjectsOfType<Game::Vehicle::Autopilot>()) {
         const Engine::Transform* parent = pilot->transform().parent();
         const auto* car = parent ? parent->gameObject().GetComponent<Game::Vehicle::DrivableVehicle>() : nullptr;
-        if (!car) continue;
+        // Robot cars chase on the same autopilot and have their own section.
+        if (!car || dynamic_cast<const Game::Vehicle::TransformerAutopilot*>(pilot)) continue;
         Json c;
         c["name"] = car->gameObject().name();
         c["position"] = ToJson(car->transform().position());

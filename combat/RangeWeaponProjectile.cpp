@@ -3,6 +3,7 @@
 #include "character/body/HitEntity.h"
 #include "character/interaction/TargetManager.h"
 #include "combat/Explosion.h"
+#include "combat/HomingProjectile.h"
 #include "combat/Projectile.h"
 #include "combat/effects/VisualEffectsManager.h"
 #include "core/pool/PoolManager.h"
@@ -56,6 +57,47 @@ void RangeWeaponProjectile::Launch(HitEntity* /*owner*/, const Engine::Vector3& 
     Weapons::Projectile::Launch(*prefab, WeaponOwner(), CustomMuzzle().position(), direction,
                                 ProjectileSpeedRate, CurveRate, Damage, WeaponDamageType, DefenceIgnorence,
                                 CarrierVelocity());
+}
+
+void RangeWeaponProjectile::HomingAttack(HitEntity* owner, const Engine::Vector3& targetPosition) {
+    if (!PrepareAttack()) return;
+    if (HomingProjectile* rocket = LaunchHoming())
+        rocket->Init(targetPosition, WeaponOwner(), Weapons::Projectile::KeepTemplateValue, Damage, WeaponDamageType, DefenceIgnorence);
+    MuzzleFlash();
+    OnShootAlarm(owner, nullptr);
+}
+
+void RangeWeaponProjectile::HomingAttack(HitEntity* owner, HitEntity* target) {
+    // The shot is paid for before the target is looked at, as any other trigger pull.
+    if (!PrepareAttack()) return;
+    if (owner && owner == target) return;
+    if (HomingProjectile* rocket = LaunchHoming())
+        rocket->Init(target, WeaponOwner(), Weapons::Projectile::KeepTemplateValue, Damage, WeaponDamageType, DefenceIgnorence);
+    MuzzleFlash();
+    OnShootAlarm(owner, target);
+}
+
+HomingProjectile* RangeWeaponProjectile::LaunchHoming() {
+    Engine::SceneObject* prefab = Projectile.get();
+    if (!prefab) {
+        Engine::Log::Error("the launcher has no Projectile template", gameObject().name());
+        return nullptr;
+    }
+    if (!prefab->GetComponent<HomingProjectile>()) {
+        Engine::Log::Error("the launcher's Projectile template " + prefab->name() + " has no HomingProjectile",
+                           gameObject().name());
+        return nullptr;
+    }
+    if (!PoolManager::InstanceExists()) return nullptr;
+    PoolManager& pool = PoolManager::Instance();
+    const Engine::Transform& muzzle = CustomMuzzle();
+    Engine::SceneObject* object = pool.GetFromPool(*prefab, muzzle.position(), muzzle.rotation());
+    auto* rocket = object ? object->GetComponent<HomingProjectile>() : nullptr;
+    if (!rocket) return nullptr;
+    pool.AddBeforeReturnEvent(object, PoolEvent(rocket, [](Engine::SceneObject& returned) {
+                                  if (auto* p = returned.GetComponent<HomingProjectile>()) p->DeInit();
+                              }));
+    return rocket;
 }
 
 // The template's own hit and blast, where the shot ended.

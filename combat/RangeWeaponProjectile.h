@@ -8,6 +8,8 @@
 
 namespace Game::Weapons {
 
+class HomingProjectile;
+
 class RangeWeaponProjectile : public RangedWeapon {
     VANTAGE_COMPONENT("RangeWeaponProjectile")
 public:
@@ -23,6 +25,10 @@ public:
     void Attack(HitEntity* owner) override;
     void Attack(HitEntity* owner, const Engine::Vector3& direction) override;
     using RangedWeapon::Attack;
+    // A homing rocket that flies to the point and waits there until it touches something.
+    void HomingAttack(HitEntity* owner, const Engine::Vector3& targetPosition);
+    // A homing rocket that follows the entity. Aimed at the shooter himself it is spent without a launch.
+    void HomingAttack(HitEntity* owner, HitEntity* target);
 
     template <class B> static void Describe(B& t) {
         RangedWeapon::Describe(t);
@@ -35,6 +41,7 @@ public:
 private:
     Engine::Vector3 CarrierVelocity() const;
     void Launch(HitEntity* owner, const Engine::Vector3& direction);
+    HomingProjectile* LaunchHoming();
     void PointBlank(const CastResult& cast, const Engine::Vector3& at, const Engine::Vector3& dir);
     void MuzzleFlash();
 };

@@ -1,9 +1,10 @@
 #pragma once
-// Police cars that chase a wanted hero. `SpawnPoliceCar` brings one into the world, as the traffic's
-// population does for a wanted hero: the car from the pool, its autopilot under it at the driver's place, an
-// officer seated, the chase started and a police-car slot taken; the car, its autopilot and its officer go
-// back to the pool together, and the slot is given back exactly once. `PoliceDispatcher` calls it where a
-// scene has no traffic of its own: while the hero is wanted it keeps up to one car per wanted star on him.
+// Cars that chase the hero under an autopilot. `SpawnChaseCar` brings one into the world for the traffic's
+// population and for `PoliceDispatcher`: the car from the pool, its autopilot under it at the driver's place,
+// a figure seated at the wheel where a template for one is given, the chase started and the car's slot in the
+// traffic taken; the car, its autopilot and a figure still seated go back to the pool together, and the slot
+// is given back exactly once whichever way the chase ends. `PoliceDispatcher` sends police cars where a scene
+// has no traffic of its own: while the hero is wanted it keeps up to one car per wanted star on him.
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -17,13 +18,24 @@ class Autopilot;
 class DrivableVehicle;
 class DummyDriver;
 
-struct PoliceCar {
+// The traffic slot a chasing car holds while its autopilot drives it.
+enum class ChaseSlot { Police, Transformer };
+
+struct ChaseCar {
     DrivableVehicle* vehicle = nullptr;
     Autopilot* autopilot = nullptr;
-    DummyDriver* driver = nullptr;
+    DummyDriver* driver = nullptr; // none in a car sent without one
 };
+using PoliceCar = ChaseCar;
 
-// Errors name the template at fault and leave nothing half-made in the world.
+// `driverTemplate` may be none (a robot car drives itself). A police car's status takes the faction of its
+// seated figure; a robot car's takes the robot's health and the transformers' faction. Errors name the
+// template at fault and leave nothing half-made in the world.
+ChaseCar SpawnChaseCar(Engine::SceneObject& vehicleTemplate, Engine::SceneObject& autopilotTemplate,
+                       Engine::SceneObject* driverTemplate, ChaseSlot slot, const Engine::Vector3& position,
+                       const Engine::Quaternion& rotation);
+
+// A police car with its officer; refused without an officer template that seats one.
 PoliceCar SpawnPoliceCar(Engine::SceneObject& vehicleTemplate, Engine::SceneObject& autopilotTemplate,
                          Engine::SceneObject& driverTemplate, const Engine::Vector3& position,
                          const Engine::Quaternion& rotation);

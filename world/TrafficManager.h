@@ -247,6 +247,13 @@ private:
     void OnSmartControllerReturned(Engine::SceneObject& controllerObject);
     Vehicle::DrivableVehicle* SpawnCivilianVehicle(Engine::SceneObject& prefab, RoadPoint& from, RoadPoint& to,
                                                    int line, const Engine::Vector3& start, const Engine::Vector3& end);
+    enum class VehicleKind { Civilian, Police, Transformer };
+    // A police or robot car under its autopilot, counted and listed like the others.
+    Vehicle::DrivableVehicle* SpawnChasingVehicle(Engine::SceneObject& prefab, bool transformer,
+                                                  const Engine::Vector3& start, const Engine::Vector3& end);
+    // The figure at the wheel of a civilian car, from the drivers' mix; it goes back with the car.
+    void SeatDriverFigure(Vehicle::DrivableVehicle& vehicle, const Engine::SceneObject& vehicleTemplate,
+                          const Engine::Transform& place);
     void OnTrafficVehicleReturned(Engine::SceneObject& vehicleObject);
     void OnSpawnedNpcReturned(Engine::SceneObject& npcObject);
     void OnTakenPedestrianReturned(Engine::SceneObject& npcObject);

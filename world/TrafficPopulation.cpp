@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/body/HitEntity.h"
 #include "character/factions/FactionsManager.h"
 #include "character/player/PlayerManager.h"
 #include "core/pool/PoolManager.h"
@@ -14,7 +15,10 @@
 #include "npc/areas/FastSpawnArea.h"
 #include "npc/controllers/PedestrianHumanoidController.h"
 #include "progression/PlayerInfoManager.h"
+#include "vehicles/Autopilot.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/DummyDriver.h"
+#include "vehicles/PoliceDispatch.h"
 #include "vehicles/VehicleStatus.h"
 #include "world/TrafficDriver.h"
 #include "world/TrafficManager.h"
@@ -101,18 +105,25 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
     if (point.RoadLinks.empty()) return false;
     RoadPoint* to = BestDestinationPoint(point);
     if (!to) return false;
-    // Police and transformer cars are driven by the autopilots; until a car of theirs can be sent, a
-    // wanted one only keeps the civilian traffic off the points reserved for them.
+    // A kind whose templates the scene leaves out is never wanted, so the civilians still come.
     const bool transformerWanted =
         !TransformerVehiclesPrefab.empty() && TransformerAutopilotPrefab &&
         (FastSpawnArea::PlayerInArea() ||
          (deffTransformerSpawnTime >= 1.f && Now() - lastTransformerSpawnTime > TransformerSpawnCooldown)) &&
         currentTransformersCount < TransformersMaxCount();
-    const bool copsWanted = !CopVehiclesPrefab.empty() && AutopilotPrefab && CheckCopsSpawn();
-    if (transformerWanted || copsWanted || point.NotForStandartTraffic) return false;
-    if (VehiclesPrefab.empty() || !TrafficDriverPrefab) return false;
-    const size_t pick = std::uniform_int_distribution<size_t>(0, VehiclesPrefab.size() - 1)(random_);
-    Engine::SceneObject* prefab = VehiclesPrefab[pick].get();
+    // Asked every time: it keeps the wanted stars and the police cap up to date.
+    const bool copsWanted = CheckCopsSpawn() && !CopVehiclesPrefab.empty() && AutopilotPrefab;
+    if (!transformerWanted && !copsWanted && point.NotForStandartTraffic) return false;
+    const VehicleKind kind = transformerWanted ? VehicleKind::Transformer
+                             : copsWanted      ? VehicleKind::Police
+                                               : VehicleKind::Civilian;
+    const std::vector<Engine::Ref<Engine::SceneObject>>& templates =
+        kind == VehicleKind::Transformer ? TransformerVehiclesPrefab
+        : kind == VehicleKind::Police    ? CopVehiclesPrefab
+                                         : VehiclesPrefab;
+    if (templates.empty() || (kind == VehicleKind::Civilian && !TrafficDriverPrefab)) return false;
+    const size_t pick = std::uniform_int_distribution<size_t>(0, templates.size() - 1)(random_);
+    Engine::SceneObject* prefab = templates[pick].get();
     auto* vehicle = prefab ? prefab->GetComponent<Vehicle::DrivableVehicle>() : nullptr;
     if (!vehicle) return false;
     const Vehicle::VehicleSpecific* specific = vehicle->VehicleSpecificPrefab.get();
@@ -127,9 +138,40 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint& point) {
         if (Engine::Physics::CheckSphere(start, clearance, CollisionDetectionLayes,
                                          Engine::QueryTriggerInteraction::Ignore))
             continue;
-        return SpawnCivilianVehicle(*prefab, point, *to, lane, start, end) != nullptr;
+        if (kind == VehicleKind::Civilian)
+            return SpawnCivilianVehicle(*prefab, point, *to, lane, start, end) != nullptr;
+        return SpawnChasingVehicle(*prefab, kind == VehicleKind::Transformer, start, end) != nullptr;
     }
     return false;
+}
+
+Vehicle::DrivableVehicle* TrafficManager::SpawnChasingVehicle(Engine::SceneObject& prefab, bool transformer,
+                                                              const Engine::Vector3& start,
+                                                              const Engine::Vector3& end) {
+    if (!PoolManager::InstanceExists()) return nullptr;
+    // A robot car drives itself; a police car gets its officer from the drivers' mix.
+    Engine::SceneObject* driverTemplate = nullptr;
+    if (!transformer)
+        if (const Traffic::VehicleDriversWeight* drivers = VehicleDriversWeight.get())
+            if (Vehicle::DummyDriver* driver = drivers->GetVehicleDriver(prefab, random_))
+                driverTemplate = &driver->gameObject();
+    Engine::SceneObject& pilotTemplate = transformer ? *TransformerAutopilotPrefab : *AutopilotPrefab;
+    const Vehicle::ChaseCar car =
+        Vehicle::SpawnChaseCar(prefab, pilotTemplate, driverTemplate,
+                               transformer ? Vehicle::ChaseSlot::Transformer : Vehicle::ChaseSlot::Police, start,
+                               Facing(start, end));
+    Vehicle::DrivableVehicle* vehicle = car.vehicle;
+    if (!vehicle) return nullptr;
+    spawnedVehicle.emplace_back(vehicle);
+    PoolManager::Instance().AddBeforeReturnEvent(&vehicle->gameObject(),
+                                                 PoolEvent(this, &TrafficManager::OnTrafficVehicleReturned));
+    // Once the cap is reached the next car of the kind waits out its cooldown.
+    if (transformer) {
+        if (currentTransformersCount >= TransformersMaxCount()) lastTransformerSpawnTime = Now();
+    } else if (currentCopsVehicleCount >= maxCopsVehicle) {
+        lastCopsSpawnTime = Now();
+    }
+    return vehicle;
 }
 
 Vehicle::DrivableVehicle* TrafficManager::SpawnVehicle(Engine::SceneObject& prefab, RoadPoint& from, RoadPoint& to,
@@ -176,10 +218,41 @@ Vehicle::DrivableVehicle* TrafficManager::SpawnCivilianVehicle(Engine::SceneObje
             PoolManager::Instance().ReturnToPool(d);
     }));
     if (Vehicle::VehicleStatus* status = vehicle->GetVehicleStatus()) status->Faction = Faction::Civilian;
+    SeatDriverFigure(*vehicle, prefab, place);
     // Drawn from the traffic's own generator, so a seeded traffic runs the same way again.
     driver->SeedRandom(static_cast<uint32_t>(random_()));
     driver->Init(vehicle->MainRigidbody(), seat, &from, &to, line);
     return vehicle;
+}
+
+void TrafficManager::SeatDriverFigure(Vehicle::DrivableVehicle& vehicle, const Engine::SceneObject& vehicleTemplate,
+                                      const Engine::Transform& place) {
+    const Traffic::VehicleDriversWeight* drivers = VehicleDriversWeight.get();
+    Vehicle::DummyDriver* figure = drivers ? drivers->GetVehicleDriver(vehicleTemplate, random_) : nullptr;
+    if (!figure) return;
+    PoolManager& pool = PoolManager::Instance();
+    Engine::SceneObject* object = pool.GetFromPool(figure->gameObject(), place.position(), place.rotation());
+    auto* dummy = object ? object->GetComponent<Vehicle::DummyDriver>() : nullptr;
+    if (!dummy) {
+        Engine::Log::Error("VehicleDriversWeight: the pool gave no DummyDriver for '" + figure->gameObject().name() +
+                               "'; '" + vehicleTemplate.name() + "' drives without a figure at the wheel",
+                           gameObject().name());
+        if (object) pool.ReturnToPool(object);
+        return;
+    }
+    // Its own return gives back the seated model and the seat (DummyDriver::InitDriver registers that).
+    object->transform().SetParent(&vehicle.transform(), true);
+    Engine::Ref<Engine::SceneObject> figureRef(object);
+    Engine::Ref<Engine::SceneObject> vehicleRef(&vehicle.gameObject());
+    pool.AddBeforeReturnEvent(&vehicle.gameObject(), PoolEvent(dummy, [figureRef, vehicleRef](Engine::SceneObject&) {
+        Engine::SceneObject* f = figureRef.get();
+        Engine::SceneObject* v = vehicleRef.get();
+        if (f && v && f->activeSelf() && f->transform().parent() == &v->transform() && PoolManager::InstanceExists())
+            PoolManager::Instance().ReturnToPool(f);
+    }));
+    dummy->InitDriver(vehicle);
+    if (const HitEntity* seated = dummy->DriverStatus.get())
+        if (Vehicle::VehicleStatus* status = vehicle.GetVehicleStatus()) status->Faction = seated->Faction;
 }
 
 void TrafficManager::OnTrafficVehicleReturned(Engine::SceneObject& vehicleObject) {
@@ -258,7 +331,15 @@ void TrafficManager::FreePedestrianSlot() { --currentPedestrianCount; }
 void TrafficManager::CalmDownTraffic() {
     for (const Engine::Ref<BaseNPC>& ref : spawnedNpcs)
         if (BaseNPC* npc = ref.get()) npc->ChangeController(npc->QuietControllerType);
-    // Police and transformer cars go back with their autopilots; civilian ones drive on.
+    // Police and transformer cars go back with their autopilots; civilian ones drive on. Each return takes
+    // its car off the list, hence the copy.
+    if (!PoolManager::InstanceExists()) return;
+    std::vector<Engine::Ref<Vehicle::DrivableVehicle>> chasing;
+    for (const Engine::Ref<Vehicle::DrivableVehicle>& ref : spawnedVehicle)
+        if (const Vehicle::DrivableVehicle* v = ref.get(); v && v->GetComponentInChildren<Vehicle::Autopilot>())
+            chasing.push_back(ref);
+    for (const Engine::Ref<Vehicle::DrivableVehicle>& ref : chasing)
+        if (Vehicle::DrivableVehicle* v = ref.get()) PoolManager::Instance().ReturnToPool(&v->gameObject());
 }
 
 void TrafficManager::ChangeTrafficDensity(float value) {

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "npc/BaseNPC.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/DummyDriver.h"
 #include "vehicles/VehicleStatus.h"
 #include "world/TrafficManager.h"
 
@@ -94,11 +95,20 @@ void TrafficManager::PreInitPrefabs() {
                         for (const auto& link : npc->Controllers)
                             if (BaseControllerNPC* controller = link.Controller.get()) collect(&controller->gameObject());
                     }
-    if (const Traffic::VehicleDriversWeight* drivers = VehicleDriversWeight.get())
+    // A seated figure comes with its model and the NPC it turns into when it leaves the car; the default
+    // figure sits in most cars, so it is filled too.
+    auto collectFigure = [&](Engine::SceneObject* prefab) {
+        const auto* figure = prefab ? prefab->GetComponent<Vehicle::DummyDriver>() : nullptr;
+        if (!figure) return;
+        collect(prefab);
+        collect(figure->DriverModel.get());
+        if (Engine::SceneObject* npc = figure->DriverNPC.get(); npc && npc->GetComponent<BaseNPC>()) collect(npc);
+    };
+    if (const Traffic::VehicleDriversWeight* drivers = VehicleDriversWeight.get()) {
         for (const VehicleDistribution& entry : drivers->VehicleDistributions)
-            for (const Chance& c : entry.Distribution.Chances)
-                if (Engine::SceneObject* prefab = c.Prefab.get(); prefab && prefab->GetComponent<Vehicle::DummyDriver>())
-                    collect(prefab);
+            for (const Chance& c : entry.Distribution.Chances) collectFigure(c.Prefab.get());
+        collectFigure(drivers->DefaultDriver.get());
+    }
     const std::vector<Engine::Ref<Engine::SceneObject>>* arrays[] = {&VehiclesPrefab, &CopVehiclesPrefab,
                                                                       &TransformerVehiclesPrefab, &OnlyPlayerVehicles};
     // A template without one of its parts is skipped for that part, not taken as an error here: the

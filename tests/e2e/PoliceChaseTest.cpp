@@ -1,7 +1,7 @@
 // Police pursuit through the real game on the chase scene: a hero wanted at -5 standing is reached by police
 // cars that come with their sirens on, find their way round a roadblock and let their officers out next to
-// him; a hero in good standing sees no police; the standing given on the command line is checked; and the
-// game scene has its car radio ready.
+// him; in the city the traffic's police do the same; a hero in good standing sees no police; the standing
+// given on the command line is checked; and the game scene has its car radio ready.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -70,6 +70,33 @@ TEST(PoliceChase, APoliceCarReachesAHeroWhoStandsStillAndLetsItsOfficerOut) {
         EXPECT_EQ(car["officerOnFoot"], true) << car.dump();
     }
     EXPECT_GE(arrived, 1) << cars.dump();
+    EXPECT_EQ(report["hero"]["dead"], false);
+    std::filesystem::remove_all(profile);
+}
+
+// In the city the traffic sends the police: a car per star from the road points beyond the near sector,
+// through the streets to a hero who stands still, where its officer gets out.
+TEST(PoliceChase, InTheCityTheTrafficsPoliceReachAHeroWhoStandsStill) {
+    const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-police-city");
+    const auto reportPath = profile / "report.json";
+    const GameRun run = RunHeadless("--scene Game --frames 4200 --police-standing -5 --report '" +
+                                        reportPath.string() + "'",
+                                    profile);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    std::ifstream in(reportPath);
+    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(report.is_object());
+    const nlohmann::json& traffic = report["traffic"];
+    EXPECT_GE(traffic["police"]["cars"].get<int>(), 1) << "an officer on foot still counts";
+    EXPECT_LE(traffic["police"]["cars"].get<int>(), 2);
+    int arrived = 0;
+    for (const auto& car : report["police"]["cars"]) {
+        if (car["toHero"].get<float>() > 25.f || car["driverExit"] != true) continue;
+        ++arrived;
+        EXPECT_EQ(car["officerOnFoot"], true) << car.dump();
+        EXPECT_EQ(car["siren"], false) << car.dump();
+    }
+    EXPECT_GE(arrived, 1) << report["police"].dump();
     EXPECT_EQ(report["hero"]["dead"], false);
     std::filesystem::remove_all(profile);
 }

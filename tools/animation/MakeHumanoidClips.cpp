@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,35 +12,18 @@
 
 #include "engine/animation/HumanBone.h"
 #include "engine/math/Math.h"
+#include "tools/animation/ClipSpec.h"
 
 using Engine::HumanBone;
 using Engine::Vector3;
 using Json = nlohmann::json;
+using ClipTool::ClipSpec;
+using ClipTool::Event;
+using ClipTool::Pose;
 
 namespace {
 
 constexpr float kTau = 6.2831853f;
-
-struct Pose {
-    std::vector<std::pair<HumanBone, Vector3>> euler; // local rotations in degrees
-    Vector3 hipsOffset{0};                            // added to the hips' rest position
-};
-
-struct Event {
-    const char* name;
-    float time;
-};
-
-struct ClipSpec {
-    const char* name;
-    float length;
-    bool loop;
-    float forwardSpeed; // root motion, m/s
-    float upHeight;     // root rise over the clip (climbing), m
-    std::vector<Event> events;
-    std::function<Pose(float phase)> pose;
-    float sideSpeed = 0; // root motion to the right, m/s (strafing)
-};
 
 // Sitting down through a door: the near leg goes in first, the body slides towards the seat and the
 // seat pose is taken over by the vehicle's driver skeleton from StartTweak on. No root motion: the pull
@@ -686,7 +668,10 @@ int main(int argc, char** argv) {
     std::filesystem::path out =
         argc > 1 ? argv[1] : std::filesystem::path(VANTAGE_ASSETS_DIR) / "animation/clips";
     std::filesystem::create_directories(out);
-    for (const ClipSpec& shape : Specs()) {
+    std::vector<ClipSpec> clips = Specs();
+    for (ClipSpec& kind : ClipTool::VehicleKindClips())
+        clips.push_back(std::move(kind));
+    for (const ClipSpec& shape : clips) {
         std::ofstream f(out / (std::string(shape.name) + ".json"));
         f << MakeClip(shape).dump(1) << "\n";
         if (!f) {
@@ -694,6 +679,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("wrote %zu clips to %s\n", Specs().size(), out.string().c_str());
+    std::printf("wrote %zu clips to %s\n", clips.size(), out.string().c_str());
     return 0;
 }

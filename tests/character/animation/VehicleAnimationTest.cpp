@@ -1,6 +1,6 @@
 // The hero's vehicle animation on his real state machine: the parameters of a get-in, a get-out and a
 // jump out, the get-out state that switches his control off and ends after 70 % of the clip, a body whose
-// animation object is inactive, and the seated start.
+// animation object is inactive, the seated start, and each kind's own get-in and get-out clips.
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationClip.h"
@@ -115,6 +115,74 @@ TEST_F(VehicleAnimation, TheGetInClipRaisesTheTweakAndEachDoorHasItsOwnClip) {
     EXPECT_FALSE(r.anim->tweakStart);
     r.w.Step(60);
     EXPECT_TRUE(r.anim->tweakStart) << "StartTweak comes at 60 % of the clip";
+}
+
+struct KindClip {
+    VehicleType type;
+    bool left;
+    const char* state;
+    const char* clip;
+};
+
+// Past the cross-fade out of the idle, the state that plays and its clip.
+void ExpectPlaying(HeroRig& r, const KindClip& c) {
+    r.w.Step(30);
+    EXPECT_TRUE(r.animator->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.state;
+    const Engine::AnimationClip* clip = r.animator->GetCurrentClip(Game::AnimationController::BaseLayer);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, c.clip);
+}
+
+TEST(VehicleKindAnimation, EachKindThatWalksToItsSeatPlaysItsOwnGetInAndRaisesTheTweak) {
+    const KindClip cases[] = {
+        {VehicleType::Car, false, "GetIn", "get_in_vehicle_right"},
+        {VehicleType::Car, true, "GetInLeft", "get_in_vehicle_left"},
+        {VehicleType::Motorbike, false, "GetInMotorcycle", "get_in_motorcycle_right"},
+        {VehicleType::Motorbike, true, "GetInMotorcycleLeft", "get_in_motorcycle_left"},
+        {VehicleType::Copter, false, "GetInHelicopter", "get_in_helicopter"},
+        {VehicleType::Copter, true, "GetInHelicopter", "get_in_helicopter"},
+        {VehicleType::Aircraft, false, "GetInAircraft", "get_in_aircraft"},
+    };
+    for (const KindClip& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << (c.left ? " from the left" : ""));
+        HeroRig r;
+        r.Settle();
+        r.anim->GetInOutVehicle(c.type, true, false, c.left, false, false);
+        ExpectPlaying(r, c);
+        const float start = r.Now();
+        while (!r.anim->tweakStart && r.Now() - start < 3.f)
+            r.w.Step(1);
+        EXPECT_TRUE(r.anim->tweakStart) << "the clip's StartTweak hands the pose to the seat";
+        EXPECT_FALSE(r.anim->IsGettingInOrOut());
+    }
+}
+
+TEST(VehicleKindAnimation, EachKindGetsOutByItsOwnClipAndEndsTheGetOutState) {
+    const KindClip cases[] = {
+        {VehicleType::Car, false, "GetOut", "get_out_vehicle_right"},
+        {VehicleType::Motorbike, false, "GetOutMotorcycle", "get_out_motorcycle_right"},
+        {VehicleType::Motorbike, true, "GetOutMotorcycleLeft", "get_out_motorcycle_left"},
+        {VehicleType::Copter, false, "GetOutHelicopter", "get_out_helicopter"},
+        {VehicleType::Aircraft, true, "GetOutAircraft", "get_out_aircraft"},
+    };
+    for (const KindClip& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << (c.left ? " to the left" : ""));
+        HeroRig r;
+        r.Settle();
+        r.anim->GetInOutVehicle(c.type, false, false, c.left, false, false);
+        ExpectPlaying(r, c);
+        r.w.Step(150);
+        EXPECT_FALSE(r.anim->IsGettingInOrOut());
+        EXPECT_TRUE(r.player->enabled());
+        EXPECT_TRUE(r.animator->GetCurrentAnimatorStateInfo(0).IsName("Grounded")) << "back on his feet";
+    }
+}
+
+TEST(VehicleKindAnimation, AJumpOutOfAnyKindIsTheJumpNotItsGetOut) {
+    HeroRig r;
+    r.Settle();
+    r.anim->GetInOutVehicle(VehicleType::Motorbike, false, false, false, true, false);
+    ExpectPlaying(r, {VehicleType::Motorbike, false, "JumpOut", "jump_out_vehicle"});
 }
 
 } // namespace
