@@ -10,6 +10,11 @@ void PostEffectDrawingCrosshatch::OnStart() {
     if (!ImageEffectsSupported()) SetEnabled(false);
 }
 
+void PostEffectDrawingCrosshatch::OnDisable() {
+    Engine::ImageFilter::OnDisable();
+    scMaterial.reset();
+}
+
 Engine::Material* PostEffectDrawingCrosshatch::PrepareImage(float frameSeconds, int width, int height) {
     if (ScShader.empty()) return nullptr;
     timeX += frameSeconds;

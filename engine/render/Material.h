@@ -48,6 +48,20 @@ public:
     Vector2 GetTextureOffset(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
     bool HasProperty(std::string_view name) const;
+    // Every named float, vector and colour, in the order first set: what a full-screen filter hands
+    // its shader as uniforms.
+    template <class F> void ForEachFloat(F&& f) const {
+        for (const auto& [name, value] : floats_)
+            f(name, value);
+    }
+    template <class F> void ForEachVector(F&& f) const {
+        for (const auto& [name, value] : vectors_)
+            f(name, value);
+    }
+    template <class F> void ForEachColor(F&& f) const {
+        for (const auto& [name, value] : colors_)
+            f(name, value);
+    }
 
     // Orders draws so materials sharing state sit together.
     uint64_t sortKey() const { return sortKey_; }

@@ -29,8 +29,10 @@ struct RenderSettings {
     Color skyZenithColor{0.22f, 0.42f, 0.78f, 1.f};
     Color skyHorizonColor{0.70f, 0.80f, 0.90f, 1.f};
     Color skyGroundColor{0.36f, 0.35f, 0.33f, 1.f};
-    float sunSize = 1.5f; // the sun disc's angular radius, degrees
-    std::shared_ptr<Material> skybox; // kept for game code; the sky above is procedural
+    float sunSize = 1.5f;      // the sun disc's angular radius, degrees
+    float skyCloudCover = 0.f; // 0 (clear) to 1 (overcast)
+    // The sky's material: its float "_Rotation" (degrees) turns the procedural sky's clouds.
+    std::shared_ptr<Material> skybox;
 
     // The settings of that scene (made with its RenderSystem on first use).
     static RenderSettings& Of(Scene& scene);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageFilter.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -43,7 +44,10 @@ RenderSettings& RenderSettings::Of(Scene& scene) {
     return scene.System<RenderSystem>().settings();
 }
 
-RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {}
+RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {
+    // The procedural sky reads its turn ("_Rotation", degrees about the vertical) from here.
+    settings_.skybox = std::make_shared<Material>("Skybox/Procedural");
+}
 RenderSystem::~RenderSystem() {
     for (Renderer* r : renderers_)
         r->slot_ = -1;
@@ -96,6 +100,13 @@ void RenderSystem::AddLODGroup(LODGroup* g) {
 }
 void RenderSystem::RemoveLODGroup(LODGroup* g) {
     EraseValue(lodGroups_, g);
+}
+void RenderSystem::AddImageFilter(ImageFilter* f) {
+    if (std::find(imageFilters_.begin(), imageFilters_.end(), f) == imageFilters_.end())
+        imageFilters_.push_back(f);
+}
+void RenderSystem::RemoveImageFilter(ImageFilter* f) {
+    EraseValue(imageFilters_, f);
 }
 void RenderSystem::AddOverlay(RenderOverlay* o) {
     if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
@@ -225,20 +236,45 @@ bool RenderSystem::BindTarget(Camera& camera, bool multisample) {
     return true;
 }
 
+void RenderSystem::CollectFilters(Camera& camera, int width, int height) {
+    filterChain_.clear();
+    if (imageFilters_.empty()) return;
+    const float dt = scene_.clock().deltaTime();
+    const SceneObject* owner = &camera.gameObject();
+    for (ImageFilter* f : imageFilters_)
+        if (&f->gameObject() == owner)
+            if (const Material* m = f->FilterImage(dt, width, height)) filterChain_.push_back(m);
+}
+
 void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, const SceneProgram& program,
                                 bool multisample) {
     const Rect r = camera.pixelRect();
-    const int x = Math::RoundToInt(r.x), y = Math::RoundToInt(r.y);
+    const int targetX = Math::RoundToInt(r.x), targetY = Math::RoundToInt(r.y);
     const int w = Math::RoundToInt(r.width), h = Math::RoundToInt(r.height);
     if (w <= 0 || h <= 0) return;
     if (!BindTarget(camera, multisample)) return;
     ++stats_.cameras;
 
+    // A filtered picture is drawn off screen at the origin, then filtered into the camera's rectangle.
+    // An anti-aliased screen camera keeps its samples: it draws into the multisampled target as usual
+    // and hands the filters its resolved picture.
+    CollectFilters(camera, w, h);
+    const bool filtered = !filterChain_.empty() && postProcess_.Ensure(w, h);
+    const bool offScreen = filtered && !(multisample && !camera.targetTexture);
+    auto bindPicture = [&] {
+        if (offScreen)
+            postProcess_.BindPicture();
+        else
+            BindTarget(camera, multisample);
+    };
+    bindPicture();
+    const int x = offScreen ? 0 : targetX, y = offScreen ? 0 : targetY;
+
     Collect(camera);
     SelectLights(camera, quality, program, x, y, w, h);
     // The shadow pass draws into its own target, so it goes before this camera's.
     const bool shadows = RenderShadowMap(camera, quality, program);
-    if (shadows) BindTarget(camera, multisample);
+    if (shadows) bindPicture();
 
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -250,6 +286,15 @@ void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, co
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (camera.clearFlags != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
+    if (offScreen && !(clear & GL_COLOR_BUFFER_BIT)) {
+        // A camera drawing over what is already there filters that too; the depth below is not carried.
+        BindTarget(camera, multisample);
+        postProcess_.TakePictureFromBound(targetX, targetY);
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        clear |= GL_DEPTH_BUFFER_BIT;
+    }
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);
 
@@ -318,6 +363,17 @@ void RenderSystem::RenderCamera(Camera& camera, const QualityPreset& quality, co
         if (const DebugDraw* debug = scene_.FindSystem<DebugDraw>(); debug && debug->active())
             stats_.debugShapes += debugLines_.Draw(debug->shapes(), camera.viewProjectionMatrix());
     glDisable(GL_SCISSOR_TEST);
+
+    if (filtered) {
+        if (!offScreen) postProcess_.TakePictureFromBound(targetX, targetY);
+        const int last = static_cast<int>(filterChain_.size()) - 1;
+        postProcess_.RunChain(filterChain_.data(), last);
+        BindTarget(camera, multisample);
+        postProcess_.DrawLast(filterChain_[static_cast<size_t>(last)], targetX, targetY, w, h);
+        ++stats_.filteredCameras;
+        stats_.imageFilters += last + 1;
+        glEnable(GL_DEPTH_TEST);
+    }
 }
 
 void RenderSystem::Collect(Camera& camera) {

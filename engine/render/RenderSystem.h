@@ -4,6 +4,7 @@
 // shadow map fitted to the view, the opaque meshes culled against the view, sorted by material and mesh and
 // drawn instanced, the sky where nothing was drawn, transparent ones back to front with blending, then the
 // debug shapes. Cameras drawing to the screen go through a multisampled target when the quality asks for it.
+// A camera with enabled image filters draws off screen first and reaches its target through them.
 // Level-of-detail groups are updated from the main camera first. Does nothing without a current display.
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/render/LightBudget.h"
 #include "engine/render/LightTiles.h"
 #include "engine/render/MultisampleTarget.h"
+#include "engine/render/PostProcess.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShadowMap.h"
@@ -24,6 +26,7 @@
 namespace Engine {
 
 class Camera;
+class ImageFilter;
 class Light;
 class LODGroup;
 class Material;
@@ -52,7 +55,9 @@ struct RenderStats {
     ShaderVariant shaderVariant = ShaderVariant::SoftestShadows;
     float lodBias = 1.f;
     int lodGroups = 0;
-    int skies = 0; // cameras that drew the procedural sky
+    int skies = 0;           // cameras that drew the procedural sky
+    int filteredCameras = 0; // cameras whose picture went through image filters
+    int imageFilters = 0;    // filter materials drawn, summed over the cameras
     int debugShapes = 0;
 };
 
@@ -87,6 +92,8 @@ public:
     void RemoveLight(Light* l);
     void AddLODGroup(LODGroup* g);
     void RemoveLODGroup(LODGroup* g);
+    void AddImageFilter(ImageFilter* f);
+    void RemoveImageFilter(ImageFilter* f);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
 
 private:
@@ -105,6 +112,8 @@ private:
     void RenderCamera(Camera& camera, const QualityPreset& quality, const SceneProgram& program,
                       bool multisample);
     bool BindTarget(Camera& camera, bool multisample);
+    // The materials of the camera's enabled filters for this picture, into filterChain_.
+    void CollectFilters(Camera& camera, int width, int height);
     void Collect(Camera& camera);
     void SelectLights(Camera& camera, const QualityPreset& quality, const SceneProgram& program, int x, int y,
                       int w, int h);
@@ -124,6 +133,8 @@ private:
     std::vector<Camera*> cameraOrder_;
     std::vector<Light*> lights_;
     std::vector<LODGroup*> lodGroups_;
+    std::vector<ImageFilter*> imageFilters_;
+    std::vector<const Material*> filterChain_;
     std::vector<RenderOverlay*> overlays_;
     std::vector<RenderOverlay*> overlayOrder_;
 
@@ -145,6 +156,7 @@ private:
     SkyRenderer sky_;
     DebugLineRenderer debugLines_;
     MultisampleTarget multisample_;
+    PostProcess postProcess_;
     Gl::Buffer instanceBuffer_;
     Gl::Buffer casterBuffer_;
     Gl::Buffer lightBuffer_;

@@ -16,6 +16,7 @@ void SceneLook::OnCreate() {
     s.skyHorizonColor = skyHorizonColor;
     s.skyGroundColor = skyGroundColor;
     s.sunSize = sunSize;
+    s.skyCloudCover = skyCloudCover;
 }
 
 } // namespace Engine

@@ -21,6 +21,7 @@ public:
     Color skyHorizonColor = RenderSettings{}.skyHorizonColor;
     Color skyGroundColor = RenderSettings{}.skyGroundColor;
     float sunSize = RenderSettings{}.sunSize;
+    float skyCloudCover = RenderSettings{}.skyCloudCover;
 
     void OnCreate() override;
 
@@ -38,6 +39,7 @@ public:
         t.Field("skyHorizonColor", &SceneLook::skyHorizonColor);
         t.Field("skyGroundColor", &SceneLook::skyGroundColor);
         t.Field("sunSize", &SceneLook::sunSize);
+        t.Field("skyCloudCover", &SceneLook::skyCloudCover);
     }
 };
 
