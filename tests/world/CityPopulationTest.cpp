@@ -201,11 +201,15 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
     Game::QualityManager::SetCountVehicles(Game::QualityManager::MaxCountVehicles);
     Game::QualityManager::SetCountPedestrians(Game::QualityManager::MaxCountPedestrians);
     ASSERT_EQ(traffic->MaxCountVehicles, 10);
+    // Robot cars pick fights with the hero, and a fight leaves wrecks, empty cars and bodies in the lanes:
+    // this measures whether the traffic locks itself.
+    traffic->TransformerVehiclesPrefab.clear();
     // The scene's parked vehicles stand in lanes by the hero's start; waiting behind one is not the traffic
     // locking itself.
     const auto parkedRefs = Parked();
     std::vector<const Game::Vehicle::DrivableVehicle*> parked;
     std::unordered_map<uint64_t, float> stopped;
+    std::unordered_map<uint64_t, Vector3> lastPosition;
     std::vector<const Game::Vehicle::DrivableVehicle*> standing, excused;
     float longest = 0;
     const float dt = 0.1f;
@@ -214,18 +218,27 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
         ASSERT_GE(traffic->CurrentVehicleCount(), 0) << t;
         ASSERT_LE(traffic->CurrentVehicleCount(), traffic->MaxCountVehicles) << t;
         ASSERT_GE(traffic->CurrentPedestrianCount(), 0) << t;
-        ASSERT_LE(traffic->CurrentPedestrianCount(), traffic->MaxCountPedestrians) << t;
+        // A driver pulled or thrown out of his car walks on as one more pedestrian, so the count may stand
+        // over its target by a driver a car until the street thins out.
+        ASSERT_LE(traffic->CurrentPedestrianCount(), traffic->MaxCountPedestrians + traffic->MaxCountVehicles) << t;
         const auto red = RedBoxes();
         parked.clear();
         for (const auto& ref : parkedRefs)
             if (const auto* v = ref.get()) parked.push_back(v);
         // A car that stands still counts as held up by the light, the hero or a parked car in front of it,
         // directly or through the queue of standing cars between.
+        // Standing is judged by where the car is, not by its body's speed: one pressed against the car or the
+        // hero in front of it can report a speed it never makes.
         standing.clear();
         excused.clear();
         for (const auto& ref : traffic->SpawnedVehicles())
             if (const Game::Vehicle::DrivableVehicle* car = ref.get())
-                if (const TrafficDriver* d = car->GetComponentInChildren<TrafficDriver>(); d && std::abs(d->Speed()) <= 0.5f) {
+                if (car->GetComponentInChildren<TrafficDriver>()) {
+                    const Vector3 now = car->transform().position();
+                    const auto last = lastPosition.find(car->gameObject().instanceId());
+                    const bool still = last != lastPosition.end() && Flat(now, last->second) <= 0.5f * dt;
+                    lastPosition[car->gameObject().instanceId()] = now;
+                    if (!still) continue;
                     standing.push_back(car);
                     if (ExcusedStop(*car, red, 10.f, parked)) excused.push_back(car);
                 }

@@ -14,6 +14,8 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/DummyDriver.h"
 #include "vehicles/VehicleStatus.h"
+#include "vehicles/transformer/CarTransformer.h"
+#include "vehicles/transformer/TransformerAutopilot.h"
 #include "world/TrafficDriver.h"
 #include "world/TrafficManager.h"
 #include "world/traffic/TrafficLight.h"
@@ -59,10 +61,12 @@ protected:
             world->Step(1);
         }
     }
+    // Civilian cars, or (chasing) police cars; robot cars are neither.
     std::vector<DrivableVehicle*> Cars(bool chasing) const {
         std::vector<DrivableVehicle*> out;
         for (const auto& ref : traffic->SpawnedVehicles())
-            if (DrivableVehicle* v = ref.get(); v && (v->GetComponentInChildren<Autopilot>() != nullptr) == chasing)
+            if (DrivableVehicle* v = ref.get(); v && (v->GetComponentInChildren<Autopilot>() != nullptr) == chasing &&
+                                                !v->GetComponentInChildren<Game::Vehicle::TransformerAutopilot>())
                 out.push_back(v);
         return out;
     }
@@ -232,6 +236,42 @@ TEST_F(TrafficKinds, ACivilianCarHasAFigureAtTheWheelThatGoesBackWithIt) {
     EXPECT_FALSE(figure->HaveDriver());
     EXPECT_EQ(traffic->CurrentVehicleCount(), cars - 1);
     EXPECT_EQ(car->GetVehicleStatus()->Faction, Faction::NoneFaction);
+}
+
+// Once its cooldown has run, a robot car comes in place of a civilian one, as tough as the robot it hides,
+// and the cap for the hero's level holds until it goes back.
+TEST_F(TrafficKinds, ARobotCarComesAfterItsCooldownUpToTheLevelsCap) {
+    world->Step(5);
+    ASSERT_EQ(traffic->TransformersMaxCount(), 1) << "a new hero's cap";
+    auto robotCars = [&] {
+        std::vector<DrivableVehicle*> out;
+        for (const auto& ref : traffic->SpawnedVehicles())
+            if (DrivableVehicle* v = ref.get(); v && v->GetComponentInChildren<Game::Vehicle::TransformerAutopilot>())
+                out.push_back(v);
+        return out;
+    };
+    for (int i = 0; i < 4; ++i) {
+        traffic->TransformerSpawnCooldown = 0.f;
+        Populate(1);
+    }
+    const auto cars = robotCars();
+    ASSERT_EQ(cars.size(), 1u);
+    ExpectCountsMatchTheList();
+    EXPECT_EQ(traffic->CurrentTransformersCount(), 1);
+    DrivableVehicle* car = cars.front();
+    EXPECT_EQ(car->GetComponentInChildren<DummyDriver>(), nullptr) << "the robot drives it, no figure";
+    const auto* disguise = car->GetComponent<Game::Vehicle::CarTransformer>();
+    ASSERT_NE(disguise, nullptr);
+    const Game::HitEntity* robot = disguise->RobotTemplateStatus();
+    ASSERT_NE(robot, nullptr);
+    const Game::Vehicle::VehicleStatus* status = car->GetVehicleStatus();
+    EXPECT_EQ(status->Faction, Faction::Transformer);
+    EXPECT_FLOAT_EQ(status->Health.Max, robot->Health.Max);
+    EXPECT_FLOAT_EQ(status->Health.Current, robot->Health.Max);
+    pool->ReturnToPool(&car->gameObject());
+    EXPECT_EQ(traffic->CurrentTransformersCount(), 0);
+    EXPECT_TRUE(robotCars().empty());
+    ExpectCountsMatchTheList();
 }
 
 // Held up, the look-ahead box shrinks to its least length; it must still reach past the bumper, or a car
