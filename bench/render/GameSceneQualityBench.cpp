@@ -3,23 +3,17 @@
 // reports its time as a fraction of the top one's from the same process ("of_top").
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/ProjectSettings.h"
+#include "bench/render/HeadlessGameScene.h"
 #include "core/quality/QualityManager.h"
-#include "engine/persist/Paths.h"
-#include "engine/platform/Log.h"
-#include "engine/render/Display.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/runtime/Runtime.h"
 
 namespace {
 
@@ -62,58 +56,31 @@ void Populate(Engine::Scene& scene) {
 }
 
 void GameSceneFrame(benchmark::State& state, Game::QualityLvls level) {
-    Engine::Log::SetConsoleEnabled(false);
-    const auto profile = std::filesystem::temp_directory_path() / "vantage-bench-render";
-    std::filesystem::remove_all(profile);
-    std::filesystem::create_directories(profile);
-    Engine::Paths::SetProfileFolder(profile);
-    {
-        auto display = Engine::Display::Create({1280, 720, true, "bench", false});
-        if (!display) {
-            state.SkipWithError("no headless GL context");
-            return;
-        }
-        Engine::Runtime rt;
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        if (!rt.scenes().LoadSceneNow("Game")) {
-            state.SkipWithError("the game scene did not load");
-            return;
-        }
-        Populate(rt.scene());
-        for (int i = 0; i < 5; ++i)
-            rt.Step(1.f / 60.f);
-        // As the settings buttons do: the preset changes behind the waiting panel two frames later.
-        Game::QualityManager::ChangeQuality(level, true);
-        for (int i = 0; i < 12; ++i)
-            rt.Step(1.f / 60.f);
-        auto& rs = rt.scene().System<Engine::RenderSystem>();
-        rs.Render();
-        glFinish();
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
-            rs.Render();
-            display->Present();
-            glFinish(); // count the rasterising, not just the submission
-        }
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-        const Engine::RenderStats& s = rs.stats();
-        state.counters["quality"] = Engine::QualitySettings::QualityLevel();
-        state.counters["shadow_map"] = s.shadowMapSize;
-        state.counters["casters"] = s.shadowCasters;
-        state.counters["lights"] = s.lightsUsed;
-        state.counters["msaa"] = s.msaaSamples;
-        state.counters["drawn"] = s.renderersDrawn;
-        if (level == Game::QualityLvls::Ultra)
-            gTopMilliseconds = ms;
-        else if (gTopMilliseconds > 0.0)
-            state.counters["of_top"] = ms / gTopMilliseconds;
+    Vantage::Bench::HeadlessGameScene game("vantage-bench-render");
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
     }
-    Engine::QualitySettings::Reset();
-    Engine::Paths::SetProfileFolder({});
-    std::filesystem::remove_all(profile);
+    Populate(game.runtime().scene());
+    game.Step(5);
+    // As the settings buttons do: the preset changes behind the waiting panel two frames later.
+    Game::QualityManager::ChangeQuality(level, true);
+    game.Step(12);
+    auto& rs = game.runtime().scene().System<Engine::RenderSystem>();
+    rs.Render();
+    glFinish();
+    const double ms = game.TimeFrames(state);
+    const Engine::RenderStats& s = rs.stats();
+    state.counters["quality"] = Engine::QualitySettings::QualityLevel();
+    state.counters["shadow_map"] = s.shadowMapSize;
+    state.counters["casters"] = s.shadowCasters;
+    state.counters["lights"] = s.lightsUsed;
+    state.counters["msaa"] = s.msaaSamples;
+    state.counters["drawn"] = s.renderersDrawn;
+    if (level == Game::QualityLvls::Ultra)
+        gTopMilliseconds = ms;
+    else if (gTopMilliseconds > 0.0)
+        state.counters["of_top"] = ms / gTopMilliseconds;
 }
 
 void BM_GameSceneTopQuality(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "ui/controls/Controls.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/PooledGuns.h"
 #include "vehicles/VehicleStatus.h"
 
 namespace Game::Vehicle {
@@ -112,18 +113,7 @@ HitEntity* CraftGunController::Shooter() const {
 }
 
 void CraftGunController::ReleaseGuns() {
-    PoolManager* pool = PoolManager::InstanceExists() ? &PoolManager::Instance() : nullptr;
-    for (Engine::Ref<Engine::SceneObject>* held : {&minigunInstance, &launcherInstance}) {
-        Engine::SceneObject* o = held->get();
-        *held = nullptr;
-        if (!o) continue;
-        if (auto* weapon = o->GetComponent<RangedWeapon>()) {
-            weapon->DeInit();
-            weapon->InflictDamageEvent = nullptr;
-            weapon->PerformAttackEvent = nullptr;
-        }
-        if (pool) pool->ReturnToPool(o);
-    }
+    ReturnGunsToPool({&minigunInstance, &launcherInstance});
     craft = nullptr;
     vehStatus = nullptr;
     pilot = nullptr;

@@ -11,6 +11,7 @@
 #include "core/pool/PoolManager.h"
 #include "engine/platform/Log.h"
 #include "ui/controls/Controls.h"
+#include "vehicles/PooledGuns.h"
 #include "vehicles/VehicleStatus.h"
 #include "vehicles/mech/DrivableMech.h"
 #include "vehicles/mech/MechControlPanel.h"
@@ -128,18 +129,7 @@ RangeWeaponProjectile* MechGunController::Launcher() const {
 }
 
 void MechGunController::DeInit() {
-    PoolManager* pool = PoolManager::InstanceExists() ? &PoolManager::Instance() : nullptr;
-    for (Engine::Ref<Engine::SceneObject>* held : {&rangedWeapon1, &rangedWeapon2, &rangeWeaponProjectile}) {
-        Engine::SceneObject* o = held->get();
-        *held = nullptr;
-        if (!o) continue;
-        if (auto* weapon = o->GetComponent<RangedWeapon>()) {
-            weapon->DeInit();
-            weapon->InflictDamageEvent = nullptr;
-            weapon->PerformAttackEvent = nullptr;
-        }
-        if (pool) pool->ReturnToPool(o);
-    }
+    Vehicle::ReturnGunsToPool({&rangedWeapon1, &rangedWeapon2, &rangeWeaponProjectile});
     currentMech = nullptr;
     vehStatus = nullptr;
     driver_ = nullptr;
