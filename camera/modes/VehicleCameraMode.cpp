@@ -7,6 +7,7 @@
 #include "camera/utils/CameraDebugDrawing.h"
 #include "camera/utils/CameraMath.h"
 #include "camera/utils/Interpolation.h"
+#include "camera/utils/OrbitSteps.h"
 #include "camera/utils/RingPrimitive.h"
 #include "camera/utils/SmoothDamp.h"
 #include "engine/time/Clock.h"
@@ -121,23 +122,10 @@ void VehicleCameraMode::UpdateCollision() {
     const Game::Config* cfg = config.get();
     const Engine::Camera* cam = RigCamera.get();
     if (!cfg || !cam) return;
-    const Engine::Vector3 p = targetPos + GetOffsetPos();
-    const float wanted = WantedDistance();
-    const Engine::Vector3 head = GetTargetHeadPos();
-    CameraCollision* service = collision.get();
-    if (!service) {
-        collisionTargetDist = currCollisionTargetDist = 1.f;
-        collisionDistance = targetDistance = wanted;
-        return;
-    }
-    service->ProcessCollision(p, head, cam->transform().forward(), wanted, collisionTargetDist, collisionDistance);
-    if (wanted > 0.f && collisionTargetDist > collisionDistance / wanted) collisionTargetDist = collisionDistance / wanted;
-    const float k = collisionDistance >= targetDistance ? service->GetReturnSpeed() : service->GetClipSpeed();
-    targetDistance = Interpolation::Lerp(targetDistance, collisionDistance, k);
-    const float smooth = currCollisionTargetDist <= collisionTargetDist ? service->GetReturnTargetSpeed()
-                                                                        : service->GetTargetClipSpeed();
-    currCollisionTargetDist = Smooth::Damp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
-                                           smooth, Engine::Time::deltaTime());
+    ZoomForCollision(collision.get(), targetPos + GetOffsetPos(), GetTargetHeadPos(), cam->transform().forward(),
+                     WantedDistance(),
+                     {collisionTargetDist, currCollisionTargetDist, collisionDistance, targetDistance,
+                      collisionTargetVelocity});
 }
 
 // --- after the frame -----------------------------------------------------------------------------------------
@@ -166,12 +154,7 @@ void VehicleCameraMode::RotateCamera(const Engine::Vector2& input) {
         rotationInputTimeout = 0.f;
         autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
     }
-    Math::ToSpherical(RigCamera->transform().forward(), rotX, rotY);
-    rotY += config->GetFloat("RotationSpeedY") * input.y;
-    rotX += config->GetFloat("RotationSpeedX") * input.x;
-    const float pitch = rotY * kRadToPitch;
-    if (pitch > config->GetFloat("RotationYMax")) rotY = config->GetFloat("RotationYMax") * kPitchToRad;
-    if (pitch < config->GetFloat("RotationYMin")) rotY = config->GetFloat("RotationYMin") * kPitchToRad;
+    OrbitByInput(*config, RigCamera->transform().forward(), input, rotX, rotY);
 }
 
 Engine::Vector3 VehicleCameraMode::GetOffsetPos() const {
