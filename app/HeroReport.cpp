@@ -315,6 +315,8 @@ Json PoliceOf(const Engine::Scene& scene, const Game::Player* hero) {
         if (hero) c["toHero"] = Engine::Math::Distance(car->transform().position(), hero->transform().position());
         c["working"] = pilot->IsWorking();
         c["driverExit"] = pilot->DriverExit;
+        if (pilot->DriverExit && hero)
+            c["droppedToHero"] = Engine::Math::Distance(pilot->DropPoint, hero->transform().position());
         c["speed"] = pilot->Speed();
         const auto* siren = car->gameObject().GetComponent<Game::Vehicle::PoliceSiren>();
         c["siren"] = siren && siren->Working();

@@ -511,7 +511,10 @@ void Autopilot::Drowning() { Halt(); }
 void Autopilot::DropPassangers() {
     isWorking = false;
     DriverExit = true;
-    if (Engine::Rigidbody* body = rootBody.get()) body->SetVelocity(Vector3(0.f));
+    if (Engine::Rigidbody* body = rootBody.get()) {
+        body->SetVelocity(Vector3(0.f));
+        DropPoint = body->transform().position();
+    }
     DrivableVehicle* vehicle = drivableVehicle.get();
     DummyDriver* driver = vehicle ? vehicle->GetComponentInChildren<DummyDriver>() : nullptr;
     if (driver && driver->HaveDriver()) {

@@ -73,6 +73,8 @@ public:
     std::uint32_t DropPassengersBlockingLayer = 0;
     bool DriverExit = false;
     bool DriverWasKilled = false;
+    // Where the driver was let out: traffic may push the empty car on afterwards.
+    Engine::Vector3 DropPoint{0.f};
     float MaxDistanceToDrop = 20.f;
 
     void InitChase(Engine::Rigidbody& vehicleBody);

@@ -91,7 +91,8 @@ TEST(PoliceChase, InTheCityTheTrafficsPoliceReachAHeroWhoStandsStill) {
     EXPECT_LE(traffic["police"]["cars"].get<int>(), 2);
     int arrived = 0;
     for (const auto& car : report["police"]["cars"]) {
-        if (car["toHero"].get<float>() > 25.f || car["driverExit"] != true) continue;
+        // Judged where the officer got out: passing traffic may since have pushed the empty car along.
+        if (car["driverExit"] != true || car["droppedToHero"].get<float>() > 21.f) continue;
         ++arrived;
         EXPECT_EQ(car["officerOnFoot"], true) << car.dump();
         EXPECT_EQ(car["siren"], false) << car.dump();

@@ -161,6 +161,7 @@ TEST(Autopilot, AHeroStandingStillIsApproachedAndTheOfficerGetsOut) {
     ASSERT_TRUE(a.DriverExit) << "the officer never got out";
     const Vector3 car = police.vehicle->transform().position();
     EXPECT_LT(Math::Distance(Vector3(car.x, 0, car.z), Vector3(0, 0, 45)), 20.f);
+    EXPECT_LT(Math::Distance(a.DropPoint, car), 0.01f) << "remembers where the officer got out";
     EXPECT_LT(std::fabs(a.Speed()), 5.f);
     ASSERT_NE(a.InstanceDriver(), nullptr);
     ASSERT_NE(siren, nullptr);
