@@ -20,19 +20,7 @@ float TargetYaw(const Engine::SceneObject* target, float fallback) {
 } // namespace
 
 void ThirdPersonCameraModeBIG::RotateCamera(const Engine::Vector2& input) {
-    rotationInput = input.x * input.x + input.y * input.y > Engine::Math::Epsilon;
-    rotationInputTimeout += Engine::Time::deltaTime();
-    if (rotationInput) {
-        rotationInputTimeout = 0.f;
-        hasRotated = true;
-    }
-    // Restart from where the camera actually looks: the swing-back and the drag turn it directly.
-    Math::ToSpherical(RigCamera->transform().forward(), rotX, rotY);
-    rotY += config->GetFloat("RotationSpeedY") * input.y;
-    rotX += config->GetFloat("RotationSpeedX") * input.x;
-    const float pitch = rotY * kRadToPitch;
-    if (pitch > config->GetFloat("RotationYMax")) rotY = config->GetFloat("RotationYMax") * kPitchToRad;
-    if (pitch < config->GetFloat("RotationYMin")) rotY = config->GetFloat("RotationYMin") * kPitchToRad;
+    if (OrbitByStick(input)) hasRotated = true;
 }
 
 void ThirdPersonCameraModeBIG::UpdateFollow() {
@@ -61,12 +49,7 @@ void ThirdPersonCameraModeBIG::UpdateYRotation() {
 }
 
 void ThirdPersonCameraModeBIG::UpdateDir() {
-    const float dt = Engine::Time::deltaTime();
-    activateTimeout -= dt;
-    if (activateTimeout > 0.f) {
-        rotY = config->GetFloat("DefaultYRotation") * kPitchToRad;
-        rotX = TargetYaw(Target.get(), rotX);
-    }
+    FaceTargetWhileActivating();
     Engine::Vector3 dir;
     Math::ToCartesian(rotX, rotY, dir);
     UpdateAutoReset(dir);

@@ -27,11 +27,13 @@ void OrbitByInput(const Config& cfg, const Engine::Vector3& lookDirection, const
 void ZoomForCollision(CameraCollision* service, const Engine::Vector3& lens, const Engine::Vector3& head,
                       const Engine::Vector3& forward, float wanted, CollisionZoom zoom) {
     if (!service) {
+        // Nothing to collide with: the camera keeps its wanted distance and a free line of sight.
         zoom.collisionTargetDist = zoom.currCollisionTargetDist = 1.f;
         zoom.collisionDistance = zoom.targetDistance = wanted;
         return;
     }
     service->ProcessCollision(lens, head, forward, wanted, zoom.collisionTargetDist, zoom.collisionDistance);
+    // A camera pulled in to half its distance moves the look-at point at least half-way to the head.
     if (wanted > 0.f && zoom.collisionTargetDist > zoom.collisionDistance / wanted)
         zoom.collisionTargetDist = zoom.collisionDistance / wanted;
     const float k = zoom.collisionDistance >= zoom.targetDistance ? service->GetReturnSpeed() : service->GetClipSpeed();

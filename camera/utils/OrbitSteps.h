@@ -1,5 +1,5 @@
 #pragma once
-// The steps the vehicle and fly cameras take alike when they orbit their target: turning by the right
+// The steps the orbiting cameras (on foot, driving, flying) take alike: turning by the right
 // stick within the configured pitch, and pulling in when scenery stands between the target and the lens.
 #include "engine/math/Math.h"
 
