@@ -5,11 +5,11 @@
 
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/player/Player.h"
-#include "core/pool/PoolManager.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/time/Clock.h"
 #include "vehicles/air/AircraftGunController.h"
+#include "vehicles/air/CraftEngineSound.h"
+#include "vehicles/air/PooledCraftGuns.h"
 
 namespace Game::Vehicle {
 
@@ -51,31 +51,13 @@ void DrivableAircraft::RemoveObstacle() {
 
 void DrivableAircraft::Drive(Player* driver) {
     DrivableVehicle::Drive(driver);
-    if (!GunController || gunControllerLocal || !PoolManager::InstanceExists()) return;
-    PoolManager& pool = PoolManager::Instance();
-    auto* guns = pool.GetFromPool<AircraftGunController>(*GunController);
-    if (!guns) {
-        Engine::Log::Error("the gun controller template has no AircraftGunController", gameObject().name());
-        return;
-    }
-    pool.AddBeforeReturnEvent(&guns->gameObject(), PoolEvent(guns, [](Engine::SceneObject& returned) {
-        if (auto* g = returned.GetComponent<AircraftGunController>()) g->DeInit();
-    }));
-    // Its mounts are its own children, placed for this plane: they ride with the body.
-    Engine::Transform& node = guns->transform();
-    node.SetParent(&transform(), false);
-    node.SetLocalPosition(Engine::Vector3(0.f));
-    node.SetLocalRotation(Engine::Math::Identity());
-    gunControllerLocal = guns;
-    guns->Init(this, driver);
+    TakeCraftGuns(*this, GunController, gunControllerLocal, driver,
+                  "the gun controller template has no AircraftGunController");
 }
 
 void DrivableAircraft::GetOut() {
     DrivableVehicle::GetOut();
-    if (AircraftGunController* guns = gunControllerLocal.get()) {
-        gunControllerLocal = nullptr;
-        if (PoolManager::InstanceExists()) PoolManager::Instance().ReturnToPool(&guns->gameObject());
-    }
+    ReturnCraftGuns(gunControllerLocal);
 }
 
 void DrivableAircraft::OnPhysicsStep() {
@@ -101,13 +83,7 @@ void DrivableAircraft::PropellerControll() {
 
 void DrivableAircraft::SoundControl() {
     Engine::AudioSource* engine = EngineSound.get();
-    if (!engine) return;
-    if (enginePower > 0.f) {
-        if (!engine->isPlaying()) engine->Play();
-        engine->pitch = enginePower;
-    } else if (engine->isPlaying()) {
-        engine->Stop();
-    }
+    if (engine) RunCraftEngineSound(*engine, enginePower, enginePower);
 }
 
 } // namespace Game::Vehicle

@@ -1,12 +1,14 @@
 #include "vehicles/air/DrivableHelicopter.h"
 
+#include <optional>
+
 #include "character/player/Player.h"
-#include "core/pool/PoolManager.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/time/Clock.h"
+#include "vehicles/air/CraftEngineSound.h"
 #include "vehicles/air/HelicopterController.h"
 #include "vehicles/air/HelicopterGunController.h"
+#include "vehicles/air/PooledCraftGuns.h"
 
 namespace Game::Vehicle {
 
@@ -35,30 +37,13 @@ void DrivableHelicopter::Drive(Player* driver) {
     DrivableVehicle::Drive(driver);
     // The water check pauses while flown; it keeps its last answer until the body is next enabled.
     StopAllRoutines();
-    if (!GunController || gunControllerLocal || !PoolManager::InstanceExists()) return;
-    PoolManager& pool = PoolManager::Instance();
-    auto* guns = pool.GetFromPool<HelicopterGunController>(*GunController);
-    if (!guns) {
-        Engine::Log::Error("the gun controller template has no HelicopterGunController", gameObject().name());
-        return;
-    }
-    pool.AddBeforeReturnEvent(&guns->gameObject(), PoolEvent(guns, [](Engine::SceneObject& returned) {
-        if (auto* g = returned.GetComponent<HelicopterGunController>()) g->DeInit();
-    }));
-    Engine::Transform& node = guns->transform();
-    node.SetParent(&transform(), false);
-    node.SetLocalPosition(Engine::Vector3(0.f));
-    node.SetLocalRotation(Engine::Math::Identity());
-    gunControllerLocal = guns;
-    guns->Init(this, driver);
+    TakeCraftGuns(*this, GunController, gunControllerLocal, driver,
+                  "the gun controller template has no HelicopterGunController");
 }
 
 void DrivableHelicopter::GetOut() {
     DrivableVehicle::GetOut();
-    if (HelicopterGunController* guns = gunControllerLocal.get()) {
-        gunControllerLocal = nullptr;
-        if (PoolManager::InstanceExists()) PoolManager::Instance().ReturnToPool(&guns->gameObject());
-    }
+    ReturnCraftGuns(gunControllerLocal);
 }
 
 bool DrivableHelicopter::AddObstacle() {
@@ -92,13 +77,10 @@ void DrivableHelicopter::Blades() {
 void DrivableHelicopter::BladesSound() {
     Engine::AudioSource* rotor = bladesAudioSource.get();
     if (!rotor) return;
-    if (bladesRotateSpeed > 0.f) {
-        if (!rotor->isPlaying()) rotor->Play();
-        if (maxBladeRotateSpeed > 0.f && bladesRotateSpeed / maxBladeRotateSpeed >= 0.f)
-            rotor->pitch = bladesRotateSpeed / maxBladeRotateSpeed;
-    } else if (rotor->isPlaying()) {
-        rotor->Stop();
-    }
+    std::optional<float> pitch;
+    if (maxBladeRotateSpeed > 0.f && bladesRotateSpeed / maxBladeRotateSpeed >= 0.f)
+        pitch = bladesRotateSpeed / maxBladeRotateSpeed;
+    RunCraftEngineSound(*rotor, bladesRotateSpeed, pitch);
 }
 
 } // namespace Game::Vehicle

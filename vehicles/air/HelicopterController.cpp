@@ -5,10 +5,8 @@
 
 #include "camera/CameraManager.h"
 #include "character/body/WaterSensor.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
-#include "ui/controls/Controls.h"
 #include "vehicles/air/DrivableHelicopter.h"
 #include "vehicles/air/HelicopterSpecific.h"
 
@@ -104,9 +102,10 @@ void HelicopterController::OnPhysicsStep() {
 }
 
 void HelicopterController::Inputs() {
-    xAccelerationInput = Controls::GetAxis(XAccelerationAxisName);
-    zAccelerationInput = -Controls::GetAxis(ZAccelerationAxisName);
-    verticalMovementInput = Controls::GetAxis(VerticalMovementAxisName);
+    const Stick stick = ReadStick();
+    xAccelerationInput = stick.x;
+    zAccelerationInput = stick.z;
+    verticalMovementInput = stick.vertical;
 }
 
 void HelicopterController::BladesControl() {
@@ -119,10 +118,7 @@ void HelicopterController::BladesControl() {
 }
 
 void HelicopterController::GroundCheck() {
-    const Engine::Transform& t = currentHelicopter ? currentHelicopter->transform() : transform();
-    const Engine::Vector3 up = t.up();
-    isGrounded = Engine::Physics::Raycast(t.position() + up * GroundCheckLift, -up, GroundCheckRayDistance,
-                                          GroundLayerMask, Engine::QueryTriggerInteraction::Ignore);
+    isGrounded = GroundBelow(currentHelicopter ? currentHelicopter->transform() : transform(), GroundLayerMask);
 }
 
 void HelicopterController::VerticalControl() {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/time/Routine.h"
 #include "vehicles/VehicleController.h"
+#include "vehicles/air/HoverFlight.h"
 
 namespace Engine {
 class Transform;
@@ -17,20 +18,12 @@ namespace Game::Vehicle {
 
 class DrivableHelicopter;
 
-class HelicopterController : public VehicleController {
+class HelicopterController : public VehicleController, public HoverFlight {
     VANTAGE_COMPONENT("HelicopterController")
 public:
-    static constexpr const char* XAccelerationAxisName = "Vertical";
-    static constexpr const char* ZAccelerationAxisName = "Horizontal";
-    static constexpr const char* VerticalMovementAxisName = "Vertical_Heli";
-    static constexpr float GroundCheckRayDistance = 1.f;
-    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
     static constexpr float EnterInAnimationLength = 5.f;
-    static constexpr float EvacuationForce = 2.f;
     static constexpr float MaximumHelicopterY = 200.f;
-    static constexpr float GroundCheckLift = 0.2f;
     static constexpr float AimDistance = 100.f;
-    static constexpr float LeftAngularDrag = 0.05f;
 
     std::uint32_t GroundLayerMask = 0xFFFFFFFFu;
     float TiltAngleSpeed = 1.f;

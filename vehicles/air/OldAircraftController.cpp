@@ -1,7 +1,6 @@
 #include "vehicles/air/OldAircraftController.h"
 
 #include "camera/CameraManager.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
@@ -113,18 +112,15 @@ void OldAircraftController::OnPhysicsStep() {
 }
 
 void OldAircraftController::Inputs() {
-    xAccelerationInput = Controls::GetAxis(XAccelerationAxisName);
-    zAccelerationInput = -Controls::GetAxis(ZAccelerationAxisName);
-    verticalMovementInput = Controls::GetAxis(VerticalMovementAxisName);
+    const Stick stick = ReadStick();
+    xAccelerationInput = stick.x;
+    zAccelerationInput = stick.z;
+    verticalMovementInput = stick.vertical;
 }
 
 void OldAircraftController::GroundCheck() {
     const DrivableAircraft* plane = currentAircraft.get();
-    if (!plane) return;
-    const Engine::Transform& t = plane->transform();
-    const Engine::Vector3 up = t.up();
-    isGrounded = Engine::Physics::Raycast(t.position() + up * GroundCheckLift, -up, GroundCheckRayDistance,
-                                          GroundLayerMask, Engine::QueryTriggerInteraction::Ignore);
+    if (plane) isGrounded = GroundBelow(plane->transform(), GroundLayerMask);
 }
 
 void OldAircraftController::TiltControl() {

@@ -8,25 +8,18 @@
 #include "engine/time/Routine.h"
 #include "vehicles/VehicleController.h"
 #include "vehicles/air/AircraftThrottle.h"
+#include "vehicles/air/HoverFlight.h"
 
 namespace Game::Vehicle {
 
 class AircraftSpecific;
 class DrivableAircraft;
 
-class OldAircraftController : public VehicleController {
+class OldAircraftController : public VehicleController, public HoverFlight {
     VANTAGE_COMPONENT("OldAircraftController")
 public:
-    static constexpr const char* XAccelerationAxisName = "Vertical";
-    static constexpr const char* ZAccelerationAxisName = "Horizontal";
-    static constexpr const char* VerticalMovementAxisName = "Vertical_Heli";
-    static constexpr float GroundCheckRayDistance = 1.f;
-    static constexpr float JumpOutFromHelicopterAnimationLenght = 2.7f;
     static constexpr float EnterInAnimationLength = 0.f;
-    static constexpr float EvacuationForce = 2.f;
     static constexpr float MaximumAricraftY = 400.f;
-    static constexpr float GroundCheckLift = 0.2f;
-    static constexpr float LeftAngularDrag = 0.05f;
 
     std::uint32_t GroundLayerMask = 0xFFFFFFFFu;
     float Speed = 50.f;

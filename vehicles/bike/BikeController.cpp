@@ -15,6 +15,7 @@
 #include "vehicles/PlayerStats.h"
 #include "vehicles/SimpleWheelController.h"
 #include "vehicles/bike/BikeAnimatorController.h"
+#include "vehicles/bike/BikeWheels.h"
 #include "vehicles/bike/DrivableBike.h"
 
 namespace Game::Vehicle {
@@ -24,14 +25,7 @@ namespace Math = Engine::Math;
 void BikeController::Init(Game::Vehicle::DrivableVehicle* drivableVehicle) {
     VehicleController::Init(drivableVehicle);
     if (!drivableVehicle) return;
-    FrontWheel = nullptr;
-    RearWheel = nullptr;
-    Engine::Rigidbody* body = MainRigidbody.get();
-    if (body) body->mass = BikeMass;
-    drivableVehicle->ConstraintsSetup(true);
-    const Engine::SceneObject& root = body ? body->gameObject() : drivableVehicle->gameObject();
-    for (SimpleWheelController* w : root.GetComponentsInChildren<SimpleWheelController>(true))
-        (w->IsSteeringWheel ? FrontWheel : RearWheel) = w;
+    MountBike(*drivableVehicle, MainRigidbody.get(), BikeMass, FrontWheel, RearWheel);
     animatorController = GetComponent<BikeAnimatorController>();
     if (BikeAnimatorController* anim = animatorController.get()) {
         auto* bike = dynamic_cast<DrivableBike*>(drivableVehicle);
@@ -44,24 +38,14 @@ void BikeController::Init(Game::Vehicle::DrivableVehicle* drivableVehicle) {
 }
 
 void BikeController::DeInit(Callback callbackAfterDeInit) {
-    if (Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.get()) vehicle->ConstraintsSetup(false);
-    if (Engine::Rigidbody* body = MainRigidbody.get()) body->centerOfMass = primordialCenterOfMass;
+    DismountBike(DrivableVehicle.get(), MainRigidbody.get(), primordialCenterOfMass, FrontWheel, RearWheel, Brake);
     MotorInput = 0.f;
-    if (SimpleWheelController* rear = RearWheel.get()) {
-        rear->SetMotorTorque(0.f);
-        rear->SetBrakeTorque(Brake);
-    }
-    if (SimpleWheelController* front = FrontWheel.get()) front->SetBrakeTorque(Brake);
-    FrontWheel = nullptr;
-    RearWheel = nullptr;
     if (BikeAnimatorController* anim = animatorController.get()) anim->DeInit();
     VehicleController::DeInit(std::move(callbackAfterDeInit));
 }
 
 bool BikeController::AnyWheelGrounded() const {
-    const SimpleWheelController* front = FrontWheel.get();
-    const SimpleWheelController* rear = RearWheel.get();
-    return (front && front->IsGrounded()) || (rear && rear->IsGrounded());
+    return AnyBikeWheelGrounded(FrontWheel, RearWheel);
 }
 
 void BikeController::OnPhysicsStep() {
@@ -125,20 +109,7 @@ void BikeController::DriveWheels() {
 }
 
 void BikeController::Braking() {
-    SimpleWheelController* front = FrontWheel.get();
-    SimpleWheelController* rear = RearWheel.get();
-    const float m = std::fabs(MotorInput);
-    float frontBrake = 0.f, rearBrake = 0.f;
-    brakingNow = false;
-    if (m <= 0.05f) {
-        frontBrake = rearBrake = Brake / 25.f;
-    } else if (MotorInput < 0.f && !reversing) {
-        brakingNow = true;
-        frontBrake = Brake * m / 5.f;
-        rearBrake = Brake * m;
-    }
-    if (front) front->SetBrakeTorque(frontBrake);
-    if (rear) rear->SetBrakeTorque(rearBrake);
+    brakingNow = BrakeBikeWheels(FrontWheel.get(), RearWheel.get(), Brake, MotorInput, reversing);
 }
 
 void BikeController::Jump() {

@@ -13,6 +13,7 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/PlayerStats.h"
 #include "vehicles/SimpleWheelController.h"
+#include "vehicles/bike/BikeWheels.h"
 #include "vehicles/bike/MotorcycleFakeWheelController.h"
 #include "vehicles/bike/MotorcycleSpecific.h"
 
@@ -30,13 +31,7 @@ void MotorcycleController::Init(Game::Vehicle::DrivableVehicle* drivableVehicle)
     helm = model ? model->Helm.get() : nullptr;
     helmAngleMultiplier = model && SteerAngle != 0.f ? model->HelmAngle / SteerAngle : 1.f;
     if (Engine::SceneObject* bars = helm.get()) helmStartRotation = bars->transform().localEulerAngles();
-    Engine::Rigidbody* body = MainRigidbody.get();
-    if (body) body->mass = BikeMass;
-    drivableVehicle->ConstraintsSetup(true);
-    FrontWheel = RearWheel = FrontWheelController = nullptr;
-    const Engine::SceneObject& root = body ? body->gameObject() : drivableVehicle->gameObject();
-    for (SimpleWheelController* w : root.GetComponentsInChildren<SimpleWheelController>(true))
-        (w->IsSteeringWheel ? FrontWheel : RearWheel) = w;
+    MountBike(*drivableVehicle, MainRigidbody.get(), BikeMass, FrontWheel, RearWheel);
     FrontWheelController = FrontWheel;
     SimpleWheelController* front = FrontWheel.get();
     if (front && model) front->WheelPoint = model->FrontWheelPoint;
@@ -85,9 +80,7 @@ void MotorcycleController::SwithDriverModel(bool isGetin) {
 }
 
 bool MotorcycleController::AnyWheelGrounded() const {
-    const SimpleWheelController* front = FrontWheel.get();
-    const SimpleWheelController* rear = RearWheel.get();
-    return (front && front->IsGrounded()) || (rear && rear->IsGrounded());
+    return AnyBikeWheelGrounded(FrontWheel, RearWheel);
 }
 
 float MotorcycleController::SteerAngleNow() const {
@@ -158,23 +151,10 @@ void MotorcycleController::DriveWheels() {
 }
 
 void MotorcycleController::Braking() {
-    SimpleWheelController* front = FrontWheel.get();
-    SimpleWheelController* rear = RearWheel.get();
-    const float m = std::fabs(MotorInput);
-    float frontBrake = 0.f, rearBrake = 0.f;
-    bool braking = false;
-    if (m <= 0.05f) {
-        frontBrake = rearBrake = Brake / 25.f;
-    } else if (!(MotorInput >= 0.f || reversing)) {
-        braking = true;
-        frontBrake = Brake * m / 5.f;
-        rearBrake = Brake * m;
-        if (AnyWheelGrounded())
-            if (Engine::Rigidbody* body = MainRigidbody.get()) body->AddForce(transform().forward() * (MotorInput * Brake));
-    }
+    const bool braking = BrakeBikeWheels(FrontWheel.get(), RearWheel.get(), Brake, MotorInput, reversing);
+    if (braking && AnyWheelGrounded())
+        if (Engine::Rigidbody* body = MainRigidbody.get()) body->AddForce(transform().forward() * (MotorInput * Brake));
     SetBraking(braking);
-    if (front) front->SetBrakeTorque(frontBrake);
-    if (rear) rear->SetBrakeTorque(rearBrake);
 }
 
 // --- physics step and after the frame -----------------------------------------------------------------------
@@ -238,15 +218,8 @@ void MotorcycleController::DeInit(Callback callbackAfterDeInit) {
     if (Engine::SceneObject* bars = helm.get()) bars->transform().SetLocalEulerAngles(helmStartRotation);
     SimpleWheelController* front = FrontWheelController.get();
     if (front) front->WheelPoint = nullptr;
-    if (Game::Vehicle::DrivableVehicle* vehicle = DrivableVehicle.get()) vehicle->ConstraintsSetup(false);
-    if (Engine::Rigidbody* body = MainRigidbody.get()) body->centerOfMass = primordialCenterOfMass;
+    DismountBike(DrivableVehicle.get(), MainRigidbody.get(), primordialCenterOfMass, FrontWheel, RearWheel, Brake);
     MotorInput = 0.f;
-    if (SimpleWheelController* rear = RearWheel.get()) {
-        rear->SetMotorTorque(0.f);
-        rear->SetBrakeTorque(Brake);
-    }
-    if (SimpleWheelController* f = FrontWheel.get()) f->SetBrakeTorque(Brake);
-    FrontWheel = RearWheel = nullptr;
     if (front) {
         if (front->WheelModel) front->WheelModel->SetActive(true);
         front->SetSteerAngle(0.f);
