@@ -1,43 +1,20 @@
 #include "vehicles/air/AircraftControlPanel.h"
 
-#include <stdexcept>
-
 namespace Game::Vehicle {
-
-AircraftControlPanel::~AircraftControlPanel() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-AircraftControlPanel& AircraftControlPanel::Instance() {
-    if (!instance_) throw std::logic_error(kNotInitializedError);
-    return *instance_;
-}
-
-void AircraftControlPanel::OnCreate() {
-    instance_ = this;
-}
 
 void AircraftControlPanel::OnOpen() {
     SetComponentActiveStatus(true);
-    if (getOutRoutine) StopRoutine(getOutRoutine);
-    getOutRoutine = StartRoutine(DefferedGetOutButtonActivate());
+    getOut.Arm(*this, GetOutButton, GetInAnimationLength);
 }
 
 void AircraftControlPanel::OnClose() {
-    if (getOutRoutine) StopRoutine(getOutRoutine);
-    getOutRoutine = {};
+    getOut.Disarm(*this, GetOutButton);
     SetComponentActiveStatus(false);
 }
 
-Engine::Routine AircraftControlPanel::DefferedGetOutButtonActivate() {
-    co_await Engine::WaitSeconds{GetInAnimationLength};
-    getOutRoutine = {};
-    if (Engine::SceneObject* button = GetOutButton.get()) button->SetActive(true);
-}
-
 void AircraftControlPanel::SetComponentActiveStatus(bool status) {
-    if (Engine::SceneObject* button = GetOutButton.get()) button->SetActive(false);
-    if (Engine::SceneObject* stick = MoveJoystick.get()) stick->SetActive(status);
+    ShowPanelPart(GetOutButton, false);
+    ShowPanelPart(MoveJoystick, status);
 }
 
 } // namespace Game::Vehicle

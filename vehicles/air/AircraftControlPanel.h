@@ -3,13 +3,14 @@
 // button, which shows only once the pilot has settled in.
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Routine.h"
 #include "engine/ui/Slider.h"
 #include "ui/controls/panels/ControlPanel.h"
+#include "ui/controls/panels/DelayedGetOutButton.h"
+#include "ui/controls/panels/RegisteredPanel.h"
 
 namespace Game::Vehicle {
 
-class AircraftControlPanel : public ControlPanel {
+class AircraftControlPanel : public RegisteredPanel<AircraftControlPanel, ControlPanel> {
     VANTAGE_COMPONENT("AircraftControlPanel")
 public:
     static constexpr float GetInAnimationLength = 5.f;
@@ -19,14 +20,6 @@ public:
     Engine::Ref<Engine::SceneObject> GetOutButton;
     Engine::Ref<Engine::Slider> AircraftSpeedSlider;
 
-    ~AircraftControlPanel() override;
-
-    // Throws std::logic_error when no panel registered itself.
-    static AircraftControlPanel& Instance();
-    // The registered panel, or none (a scene without on-screen controls).
-    static AircraftControlPanel* Registered() { return instance_; }
-
-    void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
     void SetComponentActiveStatus(bool status);
@@ -39,10 +32,7 @@ public:
     }
 
 private:
-    Engine::Routine DefferedGetOutButtonActivate();
-
-    static inline AircraftControlPanel* instance_ = nullptr;
-    Engine::RoutineHandle getOutRoutine;
+    DelayedGetOutButton getOut;
 };
 
 } // namespace Game::Vehicle

@@ -3,13 +3,14 @@
 // launcher's reload gauge and the get-out button, which shows only once the pilot has settled in.
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/panels/ControlPanel.h"
+#include "ui/controls/panels/DelayedGetOutButton.h"
+#include "ui/controls/panels/RegisteredPanel.h"
 
 namespace Game::Vehicle {
 
-class HelicopterControlPanel : public ControlPanel {
+class HelicopterControlPanel : public RegisteredPanel<HelicopterControlPanel, ControlPanel> {
     VANTAGE_COMPONENT("HelicopterControlPanel")
 public:
     static constexpr float GetInAnimationLength = 5.f;
@@ -21,14 +22,6 @@ public:
     Engine::Ref<Engine::SceneObject> GetOutButton;
     Engine::Ref<Engine::Image> ReloadIndicator;
 
-    ~HelicopterControlPanel() override;
-
-    // Throws std::logic_error when no panel registered itself.
-    static HelicopterControlPanel& Instance();
-    // The registered panel, or none (a scene without on-screen controls).
-    static HelicopterControlPanel* Registered() { return instance_; }
-
-    void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
     void SetComponentActiveStatus(bool status);
@@ -43,10 +36,7 @@ public:
     }
 
 private:
-    Engine::Routine DefferedGetOutButtonActivate();
-
-    static inline HelicopterControlPanel* instance_ = nullptr;
-    Engine::RoutineHandle getOutRoutine;
+    DelayedGetOutButton getOut;
 };
 
 } // namespace Game::Vehicle

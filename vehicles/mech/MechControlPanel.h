@@ -5,10 +5,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/panels/ControlPanel.h"
+#include "ui/controls/panels/RegisteredPanel.h"
 
 namespace Game::Mech {
 
-class MechControlPanel : public ControlPanel {
+class MechControlPanel : public RegisteredPanel<MechControlPanel, ControlPanel> {
     VANTAGE_COMPONENT("MechControlPanel")
 public:
     Engine::Ref<Engine::SceneObject> MoveJoystick;
@@ -17,11 +18,6 @@ public:
     Engine::Ref<Engine::SceneObject> GetOutButton;
     Engine::Ref<Engine::Image> ReloadIndicator;
 
-    ~MechControlPanel() override;
-    // The registered panel, or none (a scene without on-screen controls).
-    static MechControlPanel* Registered() { return instance_; }
-
-    void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
     void EnableToSideRotationButtons();
@@ -35,9 +31,6 @@ public:
         t.Field("GetOutButton", &MechControlPanel::GetOutButton);
         t.Field("ReloadIndicator", &MechControlPanel::ReloadIndicator);
     }
-
-private:
-    static inline MechControlPanel* instance_ = nullptr;
 };
 
 } // namespace Game::Mech

@@ -4,6 +4,10 @@
 
 namespace Game {
 
+void ShowPanelPart(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
+    if (Engine::SceneObject* o = part.get()) o->SetActive(shown);
+}
+
 Engine::Animator* ControlPanel::GetPanelAnimator() {
     if (!animatorLooked) {
         panelAnimator = GetComponent<Engine::Animator>();

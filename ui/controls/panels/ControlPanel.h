@@ -4,9 +4,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/controls/ControlsType.h"
 
 namespace Game {
+
+// Shows or hides one authored part of a panel; a part the panel was not given is skipped.
+void ShowPanelPart(const Engine::Ref<Engine::SceneObject>& part, bool shown);
 
 class ControlPanel : public Engine::Component {
     VANTAGE_COMPONENT("ControlPanel")

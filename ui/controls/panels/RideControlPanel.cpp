@@ -4,17 +4,12 @@ namespace Game {
 
 void RideControlPanel::OnOpen() {
     SetWidgetsEnabled(true);
-    // The set-up may have shown the button long before this ride; it waits for the getting-in clip.
-    ShowGetOutButton(false);
-    if (getOutRoutine) StopRoutine(getOutRoutine);
-    getOutRoutine = StartRoutine(DefferedGetOutButtonActivate());
+    getOut.Arm(*this, GetOutButton, GetInAnimationLength);
 }
 
 void RideControlPanel::OnClose() {
-    if (getOutRoutine) StopRoutine(getOutRoutine);
-    getOutRoutine = {};
     SetWidgetsEnabled(false);
-    ShowGetOutButton(false);
+    getOut.Disarm(*this, GetOutButton);
 }
 
 bool RideControlPanel::GetOutButtonShown() const {
@@ -26,16 +21,6 @@ void RideControlPanel::SetWidgetsEnabled(bool enabled) {
     for (const Engine::Ref<Joystick>& stick : Joysticks)
         if (Joystick* s = stick.get()) s->SetEnabled(enabled);
     if (ControlButtonManager* pedals = ButtonManager.get()) pedals->SetEnabled(enabled);
-}
-
-void RideControlPanel::ShowGetOutButton(bool shown) {
-    if (Engine::SceneObject* button = GetOutButton.get()) button->SetActive(shown);
-}
-
-Engine::Routine RideControlPanel::DefferedGetOutButtonActivate() {
-    co_await Engine::WaitSeconds{GetInAnimationLength};
-    getOutRoutine = {};
-    ShowGetOutButton(true);
 }
 
 } // namespace Game

@@ -5,9 +5,9 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Routine.h"
 #include "ui/controls/buttons/ControlButtonManager.h"
 #include "ui/controls/panels/ControlPanel.h"
+#include "ui/controls/panels/DelayedGetOutButton.h"
 #include "ui/controls/widgets/Joystick.h"
 
 namespace Game {
@@ -35,10 +35,8 @@ public:
 
 private:
     void SetWidgetsEnabled(bool enabled);
-    void ShowGetOutButton(bool shown);
-    Engine::Routine DefferedGetOutButtonActivate();
 
-    Engine::RoutineHandle getOutRoutine;
+    DelayedGetOutButton getOut;
 };
 
 } // namespace Game

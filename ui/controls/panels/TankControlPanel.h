@@ -4,11 +4,12 @@
 // for the getting-in clip.
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/panels/RegisteredPanel.h"
 #include "ui/controls/panels/RideControlPanel.h"
 
 namespace Game {
 
-class TankControlPanel : public RideControlPanel {
+class TankControlPanel : public RegisteredPanel<TankControlPanel, RideControlPanel> {
     VANTAGE_COMPONENT("TankControlPanel")
 public:
     static constexpr const char* kNotInitializedError = "TankControlPanel is not initialized";
@@ -16,22 +17,10 @@ public:
     // A filled image: 0 just fired, 1 loaded.
     Engine::Ref<Engine::Image> ReloadIndicator;
 
-    ~TankControlPanel() override;
-
-    // Throws std::logic_error before a panel was created.
-    static TankControlPanel& Instance();
-    // The recorded panel, or none (a scene without on-screen controls).
-    static TankControlPanel* Registered() { return instance_; }
-
-    void OnCreate() override;
-
     template <class B> static void Describe(B& t) {
         DescribeRide<TankControlPanel>(t);
         t.Field("ReloadIndicator", &TankControlPanel::ReloadIndicator);
     }
-
-private:
-    static inline TankControlPanel* instance_ = nullptr;
 };
 
 } // namespace Game
