@@ -4,12 +4,12 @@
 
 #include "character/body/RagdollDrowning.h"
 #include "character/body/RagdollMark.h"
+#include "character/body/RagdollPose.h"
 #include "character/body/RagdollWakeUper.h"
 #include "character/factions/FactionsManager.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/player/PlayerDieManager.h"
 #include "core/pool/PoolManager.h"
-#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Layers.h"
@@ -194,70 +194,15 @@ Engine::Transform* HumanoidStatusNPC::GetRagdollHips() const {
     return ragdoll ? ragdoll->transform().Find(HipsPath) : nullptr;
 }
 
-namespace {
-
-std::shared_ptr<const Engine::Avatar> AvatarOf(const Engine::SceneObject& root) {
-    const Engine::Animator* animator = root.GetComponentInChildren<Engine::Animator>(true);
-    if (!animator) animator = root.GetComponentInParent<Engine::Animator>();
-    return animator && animator->avatar() ? animator->avatar() : Engine::Avatar::Humanoid();
-}
-
-} // namespace
-
-// The model's and the ragdoll's rigs may name their bones differently: a bone without a namesake is
-// matched by the role the ragdoll's skeleton gives it.
-struct HumanoidStatusNPC::PoseCopy {
-    Engine::Transform* sourceRoot;
-    std::shared_ptr<const Engine::Avatar> sourceAvatar;
-    std::shared_ptr<const Engine::Avatar> ragdollAvatar;
-
-    Engine::Transform* ByRole(const std::string& name) const {
-        for (int i = 0; i < Engine::kHumanBoneCount; ++i)
-            if (ragdollAvatar->boneNames[static_cast<size_t>(i)] == name)
-                return sourceAvatar->Find(*sourceRoot, static_cast<Engine::HumanBone>(i));
-        return nullptr;
-    }
-};
-
 void HumanoidStatusNPC::CopyTransformRecurse(const Engine::Transform& mainModelTransform,
                                              Engine::SceneObject& ragdoll) {
-    auto& model = const_cast<Engine::Transform&>(mainModelTransform);
-    const PoseCopy copy{&model, AvatarOf(model.gameObject()), AvatarOf(ragdoll)};
-    CopyPose(copy, mainModelTransform, ragdoll);
+    CopyPoseOntoRagdoll(mainModelTransform, ragdoll,
+                        [this](Engine::SceneObject& node) { TakeLayerAndVelocity(node); });
 }
 
 void HumanoidStatusNPC::TakeLayerAndVelocity(Engine::SceneObject& node) const {
     if (SmallDynamicLayerNumber >= 0) node.SetLayer(SmallDynamicLayerNumber);
     if (auto* body = node.GetComponent<Engine::Rigidbody>()) body->SetVelocity(ragdollStartVelocity);
-}
-
-void HumanoidStatusNPC::CopyPose(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node) {
-    Engine::Transform& t = node.transform();
-    t.SetPositionAndRotation(source.position(), source.rotation());
-    t.SetLocalScale(source.localScale());
-    TakeLayerAndVelocity(node);
-    MatchChildren(copy, source, node);
-}
-
-void HumanoidStatusNPC::MatchChildren(const PoseCopy& copy, const Engine::Transform& source,
-                                      Engine::SceneObject& node) {
-    for (Engine::Transform* child : node.transform().children()) {
-        const std::string& name = child->gameObject().name();
-        const Engine::Transform* match = nullptr;
-        for (const Engine::Transform* candidate : source.children())
-            if (candidate->gameObject().name() == name) {
-                match = candidate;
-                break;
-            }
-        if (!match) match = copy.ByRole(name);
-        if (match) {
-            CopyPose(copy, *match, child->gameObject());
-        } else {
-            // A node of the ragdoll's own rig ("metarig") stays on its parent; its bones still match.
-            TakeLayerAndVelocity(child->gameObject());
-            MatchChildren(copy, source, child->gameObject());
-        }
-    }
 }
 
 } // namespace Game

@@ -72,9 +72,6 @@ public:
     }
 
 private:
-    struct PoseCopy;
-    void CopyPose(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node);
-    void MatchChildren(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node);
     void TakeLayerAndVelocity(Engine::SceneObject& node) const;
     void ForgetRagdoll(Engine::SceneObject& ragdoll);
     void ClearBlock(Engine::SceneObject& root);

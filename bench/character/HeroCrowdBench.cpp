@@ -9,22 +9,18 @@
 #include <string>
 
 #include "app/ProjectSettings.h"
+#include "bench/support/HumanoidBody.h"
 #include "character/animation/AnimationController.h"
 #include "character/body/CharacterSensor.h"
 #include "character/body/Human.h"
-#include "character/body/SurfaceSensor.h"
 #include "character/player/PlayerManager.h"
 #include "character/powers/Rope.h"
-#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/persist/Paths.h"
 #include "engine/physics/Colliders.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Layers.h"
-#include "engine/scene/ObjectCopy.h"
 
 namespace {
 
@@ -33,7 +29,6 @@ using Engine::Vector3;
 constexpr int kBodies = 100;
 // Four lanes along the avenue, clear of the trees; 25 bodies each, 6 m apart.
 constexpr float kLanes[] = {-7.f, -2.f, 2.f, 7.f};
-constexpr uint32_t kGroundMask = 1u | (1u << 13) | (1u << 14) | (1u << 15);
 
 // Walks its body along +z and back, turning every few seconds, as a stand-in for the NPC brains.
 class Walker : public Engine::Component {
@@ -59,46 +54,19 @@ public:
 
 Engine::SceneObject* MakeBody(Engine::Runtime& rt, Engine::SceneObject& model, const Vector3& at, int i) {
     Engine::Scene& scene = rt.scene();
-    Engine::SceneObject* body = scene.CreateObject("Walker " + std::to_string(i));
-    body->SetActive(false);
-    body->SetLayer(Engine::Layers::NameToLayer("Character"));
-    body->transform().SetPosition(at);
-    Engine::SceneObject* skeleton = Engine::Instantiate(scene, model);
-    skeleton->SetName("Model");
-    skeleton->transform().SetParent(&body->transform(), false);
-    auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
-    capsule->height = 1.8f;
-    capsule->radius = 0.3f;
-    capsule->center = Vector3(0, 0.9f, 0);
-    auto* rb = body->AddComponent<Engine::Rigidbody>();
-    rb->mass = 70.f;
-    rb->constraints = Engine::kFreezeRotation;
-    auto* animator = body->AddComponent<Engine::Animator>();
-    animator->controllerPath = "animation/controllers/Hero.json";
-    animator->applyRootMotion = true;
-    Engine::SceneObject* sensorObject = scene.CreateObject("SurfaceSensor", body);
-    sensorObject->transform().SetLocalPosition(Vector3(0, 0.3f, 0));
-    sensorObject->AddComponent<Engine::SphereCollider>()->isTrigger = true;
-    auto* sensor = sensorObject->AddComponent<Game::SurfaceSensor>();
-    sensor->SurfaceLayerMask = kGroundMask;
-    sensor->CheckingRayLenght = 0.5f;
-    Engine::SceneObject* near = scene.CreateObject("CharacterSensor", body);
+    const Vantage::Bench::HumanoidBody humanoid =
+        Vantage::Bench::BuildHumanoidBody(scene, model, "Walker " + std::to_string(i), at);
+    Engine::SceneObject* near = scene.CreateObject("CharacterSensor", humanoid.body);
     near->transform().SetLocalPosition(Vector3(0, 0.9f, 0));
     auto* nearTrigger = near->AddComponent<Engine::SphereCollider>();
     nearTrigger->isTrigger = true;
     nearTrigger->radius = 2.5f;
     near->AddComponent<Game::CharacterSensor>();
-    auto* human = body->AddComponent<Game::Human>();
-    human->rootModel = skeleton;
-    auto* anim = body->AddComponent<Game::AnimationController>();
-    anim->advancedSettings.GroundLayerMask = kGroundMask;
-    auto* walker = body->AddComponent<Walker>();
-    walker->anim = anim;
+    auto* walker = humanoid.body->AddComponent<Walker>();
+    walker->anim = humanoid.anim;
     walker->turnAfter = 3.f + static_cast<float>(i % 7) * 0.5f;
-    body->SetActive(true);
-    anim->Initialization();
-    human->Initialization(true);
-    return body;
+    Vantage::Bench::StartHumanoidBody(humanoid);
+    return humanoid.body;
 }
 
 // The hero's way through the scene: on foot, or flying with his rope out.

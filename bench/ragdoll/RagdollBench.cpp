@@ -10,19 +10,15 @@
 #include <vector>
 
 #include "app/ProjectSettings.h"
-#include "character/animation/AnimationController.h"
+#include "bench/support/HumanoidBody.h"
 #include "character/body/Human.h"
 #include "character/body/RagdollWakeUper.h"
-#include "character/body/SurfaceSensor.h"
 #include "core/pool/PoolManager.h"
-#include "engine/animation/Animator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/persist/Paths.h"
-#include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/ObjectCopy.h"
 #include "npc/HumanoidStatusNPC.h"
 
@@ -32,7 +28,6 @@ using Engine::Vector3;
 
 constexpr int kBodies = 50;
 constexpr int kFramesPerFall = 90;
-constexpr uint32_t kGroundMask = 1u | (1u << 13) | (1u << 14) | (1u << 15);
 
 // Ten across the avenue, five deep, 2 m apart, clear of the trees.
 Vector3 Spot(int i) {
@@ -139,42 +134,6 @@ private:
     std::vector<Fallen> fallen_;
 };
 
-// A humanoid body standing at its spot: capsule on a rigid body, the hero's animator and locomotion
-// controller idle, the surface sensor under it, the body on top.
-void Stand(Engine::Runtime& rt, Engine::SceneObject& model, const Vector3& at, int i) {
-    Engine::Scene& scene = rt.scene();
-    Engine::SceneObject* body = scene.CreateObject("Standing " + std::to_string(i));
-    body->SetActive(false);
-    body->SetLayer(Engine::Layers::NameToLayer("Character"));
-    body->transform().SetPosition(at + Vector3(0, 0.02f, 0));
-    Engine::SceneObject* skeleton = Engine::Instantiate(scene, model);
-    skeleton->SetName("Model");
-    skeleton->transform().SetParent(&body->transform(), false);
-    auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
-    capsule->height = 1.8f;
-    capsule->radius = 0.3f;
-    capsule->center = Vector3(0, 0.9f, 0);
-    auto* rb = body->AddComponent<Engine::Rigidbody>();
-    rb->mass = 70.f;
-    rb->constraints = Engine::kFreezeRotation;
-    auto* animator = body->AddComponent<Engine::Animator>();
-    animator->controllerPath = "animation/controllers/Hero.json";
-    animator->applyRootMotion = true;
-    Engine::SceneObject* sensorObject = scene.CreateObject("SurfaceSensor", body);
-    sensorObject->transform().SetLocalPosition(Vector3(0, 0.3f, 0));
-    sensorObject->AddComponent<Engine::SphereCollider>()->isTrigger = true;
-    auto* sensor = sensorObject->AddComponent<Game::SurfaceSensor>();
-    sensor->SurfaceLayerMask = kGroundMask;
-    sensor->CheckingRayLenght = 0.5f;
-    auto* human = body->AddComponent<Game::Human>();
-    human->rootModel = skeleton;
-    auto* anim = body->AddComponent<Game::AnimationController>();
-    anim->advancedSettings.GroundLayerMask = kGroundMask;
-    body->SetActive(true);
-    anim->Initialization();
-    human->Initialization(true);
-}
-
 void FiftyRagdollsLyingAndSettling(benchmark::State& state) {
     GameScene game;
     if (!game.loaded()) {
@@ -203,8 +162,10 @@ void FiftyBodiesStanding(benchmark::State& state) {
         return;
     }
     Engine::SceneObject* model = game.rt().templates().Load("character/HumanoidModel");
+    // Standing at their spots, idle, just clear of the ground.
     for (int i = 0; i < kBodies; ++i)
-        Stand(game.rt(), *model, Spot(i), i);
+        Vantage::Bench::StartHumanoidBody(Vantage::Bench::BuildHumanoidBody(
+            game.rt().scene(), *model, "Standing " + std::to_string(i), Spot(i) + Vector3(0, 0.02f, 0)));
     for (int i = 0; i < 60; ++i)
         game.Frame();
     for (auto _ : state)

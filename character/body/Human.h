@@ -208,9 +208,6 @@ protected:
     int rdExpInvulCount = 0;
 
 private:
-    struct PoseCopy;
-    void CopyPose(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node);
-    void MatchChildren(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node);
     void TakeLayerAndVelocity(Engine::SceneObject& node) const;
     static void Count(int& counter, bool raise) {
         if (raise)

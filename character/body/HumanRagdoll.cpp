@@ -6,6 +6,7 @@
 #include "character/animation/AnimationController.h"
 #include "character/body/Human.h"
 #include "character/body/RagdollDrowning.h"
+#include "character/body/RagdollPose.h"
 #include "character/body/RagdollWakeUper.h"
 #include "character/player/PlayerDieManager.h"
 #include "character/player/PlayerManager.h"
@@ -102,70 +103,13 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Engine::SceneObject*& initRagdoll, 
     }
 }
 
-namespace {
-
-// The skeleton description of a model or ragdoll: its animator's, else the body's above it, else the
-// standard one.
-std::shared_ptr<const Engine::Avatar> AvatarOf(const Engine::SceneObject& root) {
-    const Engine::Animator* animator = root.GetComponentInChildren<Engine::Animator>(true);
-    if (!animator) animator = root.GetComponentInParent<Engine::Animator>();
-    return animator && animator->avatar() ? animator->avatar() : Engine::Avatar::Humanoid();
-}
-
-} // namespace
-
-struct Human::PoseCopy {
-    Engine::Transform* sourceRoot;
-    std::shared_ptr<const Engine::Avatar> sourceAvatar;
-    std::shared_ptr<const Engine::Avatar> ragdollAvatar;
-
-    // The model's bone playing the role the ragdoll's avatar gives this name; none without one.
-    Engine::Transform* ByRole(const std::string& name) const {
-        for (int i = 0; i < Engine::kHumanBoneCount; ++i)
-            if (ragdollAvatar->boneNames[i] == name)
-                return sourceAvatar->Find(*sourceRoot, static_cast<Engine::HumanBone>(i));
-        return nullptr;
-    }
-};
-
 void Human::CopyTransformRecurse(const Engine::Transform& source, Engine::SceneObject& ragdoll) {
-    // Searching does not change the model; Find only needs a mutable root to hand back its bones.
-    auto& model = const_cast<Engine::Transform&>(source);
-    const PoseCopy copy{&model, AvatarOf(model.gameObject()), AvatarOf(ragdoll)};
-    CopyPose(copy, source, ragdoll);
-}
-
-void Human::CopyPose(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node) {
-    Engine::Transform& t = node.transform();
-    t.SetPositionAndRotation(source.position(), source.rotation());
-    t.SetLocalScale(source.localScale());
-    TakeLayerAndVelocity(node);
-    MatchChildren(copy, source, node);
+    CopyPoseOntoRagdoll(source, ragdoll, [this](Engine::SceneObject& node) { TakeLayerAndVelocity(node); });
 }
 
 void Human::TakeLayerAndVelocity(Engine::SceneObject& node) const {
     node.SetLayer(LayerNumber);
     if (auto* body = node.GetComponent<Engine::Rigidbody>()) body->SetVelocity(velocityDamage);
-}
-
-void Human::MatchChildren(const PoseCopy& copy, const Engine::Transform& source, Engine::SceneObject& node) {
-    for (Engine::Transform* child : node.transform().children()) {
-        const std::string& name = child->gameObject().name();
-        const Engine::Transform* match = nullptr;
-        for (const Engine::Transform* candidate : source.children())
-            if (candidate->gameObject().name() == name) {
-                match = candidate;
-                break;
-            }
-        if (!match) match = copy.ByRole(name);
-        if (match) {
-            CopyPose(copy, *match, child->gameObject());
-        } else {
-            // A node of the ragdoll's own rig ("metarig") stays on its parent; its bones still match.
-            TakeLayerAndVelocity(child->gameObject());
-            MatchChildren(copy, source, child->gameObject());
-        }
-    }
 }
 
 void Human::ClearCurrentRagdoll() {
