@@ -16,6 +16,7 @@ public:
 
     void OnStart() override;
     using BaseComboEffect::StartEffect;
+    using BaseComboEffect::StopEffect;
     void StartEffect(const ComboInfo& comboInfo) override;
     void StopEffect() override {}
 
@@ -38,6 +39,7 @@ public:
 
     void OnStart() override;
     using BaseComboEffect::StartEffect;
+    using BaseComboEffect::StopEffect;
     void StartEffect(const ComboInfo& comboInfo) override;
     void StopEffect() override {}
 
