@@ -4,13 +4,6 @@
 //   assets/audio
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <functional>
-#include <iostream>
-#include <string>
-#include <vector>
 
 #include "SoundKit.h"
 
@@ -69,25 +62,10 @@ Samples MechStep() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string dir = argc > 1 ? argv[1] : "assets/audio";
-    struct Sound {
-        const char* name;
-        Samples (*make)();
-        double peak;
-    } sounds[] = {{"rotor_loop", Rotor, 0.6},
-                  {"propeller_loop", Propeller, 0.5},
-                  {"minigun_shot", Minigun, 0.8},
-                  {"rocket_launch", RocketLaunch, 0.8},
-                  {"mech_step", MechStep, 0.8}};
-    for (const Sound& s : sounds) {
-        Samples samples = s.make();
-        Normalize(samples, s.peak);
-        const std::string path = dir + "/" + s.name + ".wav";
-        if (!WriteWav(path, samples)) {
-            std::cerr << "cannot write " << path << "\n";
-            return 1;
-        }
-        std::cout << path << ": " << samples.size() << " samples\n";
-    }
-    return 0;
+    const Sound sounds[] = {{"rotor_loop", Rotor, 0.6},
+                            {"propeller_loop", Propeller, 0.5},
+                            {"minigun_shot", Minigun, 0.8},
+                            {"rocket_launch", RocketLaunch, 0.8},
+                            {"mech_step", MechStep, 0.8}};
+    return WriteAll(argc, argv, sounds);
 }

@@ -5,11 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <functional>
-#include <iostream>
-#include <string>
 #include <vector>
 
 #include "SoundKit.h"
@@ -342,56 +337,41 @@ Samples TankCannon() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string dir = argc > 1 ? argv[1] : "assets/audio";
-    struct Sound {
-        const char* name;
-        Samples (*make)();
-        double peak;
-    } sounds[] = {{"footstep", Footstep, 0.7},
-                  {"splash", Splash, 0.8},
-                  {"explosion", Explosion, 0.95},
-                  {"click", Click, 0.6},
-                  {"engine_hum", EngineHum, 0.6},
-                  {"music_loop", MusicLoop, 0.5},
-                  {"hit", Hit, 0.8},
-                  {"car_hit", CarHit, 0.85},
-                  {"klaxon", Klaxon, 0.6},
-                  {"landing", Landing, 0.8},
-                  {"rope_shoot", RopeShoot, 0.6},
-                  {"chime", Chime, 0.6},
-                  {"fail", Fail, 0.6},
-                  {"music_calm", MusicCalm, 0.5},
-                  {"quest_loop", QuestLoop, 0.5},
-                  {"city_ambience", CityAmbience, 0.5},
-                  {"gunshot", Gunshot, 0.9},
-                  {"shotgun", ShotgunBlast, 0.95},
-                  {"reload", Reload, 0.6},
-                  {"swing", Swing, 0.6},
-                  {"car_engine_idle", CarEngineIdle, 0.55},
-                  {"car_engine_low", CarEngineLow, 0.6},
-                  {"car_engine_mid", CarEngineMid, 0.6},
-                  {"car_engine_high", CarEngineHigh, 0.6},
-                  {"car_gear_shift", CarGearShift, 0.7},
-                  {"car_brake", CarBrake, 0.45},
-                  {"police_siren", PoliceSiren, 0.55},
-                  {"radio_city_beat", RadioCityBeat, 0.5},
-                  {"radio_night_drive", RadioNightDrive, 0.5},
-                  {"radio_old_town", RadioOldTown, 0.5},
-                  {"moto_engine_idle", MotoEngineIdle, 0.5},
-                  {"moto_engine_low", MotoEngineLow, 0.55},
-                  {"moto_engine_mid", MotoEngineMid, 0.55},
-                  {"moto_engine_high", MotoEngineHigh, 0.55},
-                  {"tank_engine", TankEngine, 0.6},
-                  {"tank_cannon", TankCannon, 0.95}};
-    for (const Sound& s : sounds) {
-        Samples samples = s.make();
-        Normalize(samples, s.peak);
-        const std::string path = dir + "/" + s.name + ".wav";
-        if (!WriteWav(path, samples)) {
-            std::cerr << "cannot write " << path << "\n";
-            return 1;
-        }
-        std::cout << path << ": " << samples.size() << " samples\n";
-    }
-    return 0;
+    const Sound sounds[] = {{"footstep", Footstep, 0.7},
+                            {"splash", Splash, 0.8},
+                            {"explosion", Explosion, 0.95},
+                            {"click", Click, 0.6},
+                            {"engine_hum", EngineHum, 0.6},
+                            {"music_loop", MusicLoop, 0.5},
+                            {"hit", Hit, 0.8},
+                            {"car_hit", CarHit, 0.85},
+                            {"klaxon", Klaxon, 0.6},
+                            {"landing", Landing, 0.8},
+                            {"rope_shoot", RopeShoot, 0.6},
+                            {"chime", Chime, 0.6},
+                            {"fail", Fail, 0.6},
+                            {"music_calm", MusicCalm, 0.5},
+                            {"quest_loop", QuestLoop, 0.5},
+                            {"city_ambience", CityAmbience, 0.5},
+                            {"gunshot", Gunshot, 0.9},
+                            {"shotgun", ShotgunBlast, 0.95},
+                            {"reload", Reload, 0.6},
+                            {"swing", Swing, 0.6},
+                            {"car_engine_idle", CarEngineIdle, 0.55},
+                            {"car_engine_low", CarEngineLow, 0.6},
+                            {"car_engine_mid", CarEngineMid, 0.6},
+                            {"car_engine_high", CarEngineHigh, 0.6},
+                            {"car_gear_shift", CarGearShift, 0.7},
+                            {"car_brake", CarBrake, 0.45},
+                            {"police_siren", PoliceSiren, 0.55},
+                            {"radio_city_beat", RadioCityBeat, 0.5},
+                            {"radio_night_drive", RadioNightDrive, 0.5},
+                            {"radio_old_town", RadioOldTown, 0.5},
+                            {"moto_engine_idle", MotoEngineIdle, 0.5},
+                            {"moto_engine_low", MotoEngineLow, 0.55},
+                            {"moto_engine_mid", MotoEngineMid, 0.55},
+                            {"moto_engine_high", MotoEngineHigh, 0.55},
+                            {"tank_engine", TankEngine, 0.6},
+                            {"tank_cannon", TankCannon, 0.95}};
+    return WriteAll(argc, argv, sounds);
 }

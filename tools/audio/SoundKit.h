@@ -1,11 +1,13 @@
 #pragma once
-// What the procedural sound generators share: a fixed noise source, a one-pole filter, sample buffers
-// and writing them as mono 16-bit WAVs at 22050 Hz.
+// What the procedural sound generators share: a fixed noise source, a one-pole filter, sample buffers,
+// writing them as mono 16-bit WAVs at 22050 Hz and the generators' command line.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,29 @@ bool WriteWav(const std::string& path, const Samples& s) {
     for (double v : s)
         u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767))));
     return static_cast<bool>(f);
+}
+
+struct Sound {
+    const char* name;
+    Samples (*make)();
+    double peak;
+};
+
+// Makes, normalises and writes each sound as <dir>/<name>.wav, dir being the first argument or assets/audio.
+// Returns the process's exit code: 1 at the first file that cannot be written.
+int WriteAll(int argc, char** argv, std::span<const Sound> sounds) {
+    const std::string dir = argc > 1 ? argv[1] : "assets/audio";
+    for (const Sound& s : sounds) {
+        Samples samples = s.make();
+        Normalize(samples, s.peak);
+        const std::string path = dir + "/" + s.name + ".wav";
+        if (!WriteWav(path, samples)) {
+            std::cerr << "cannot write " << path << "\n";
+            return 1;
+        }
+        std::cout << path << ": " << samples.size() << " samples\n";
+    }
+    return 0;
 }
 
 } // namespace SoundKit
