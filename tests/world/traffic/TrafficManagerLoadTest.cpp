@@ -2,10 +2,9 @@
 // missing or broken asset is named and leaves only that graph empty.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
+#include "OwnAssets.h"
 #include "RoadGraphs.h"
 #include "core/sectors/SectorManager.h"
 #include "tests/support/Harness.h"
@@ -18,31 +17,7 @@ using Game::Traffic::RoadNetworkText;
 using Game::Traffic::RoadPoint;
 using Game::Traffic::TrafficManager;
 using TrafficTest::GraphBuilder;
-
-// Assets read from a folder of the test's own for as long as it lives.
-class OwnAssets {
-public:
-    OwnAssets() : folder_(Engine::Testing::MakeTempFolder("vantage-roads")) {
-        if (const char* p = std::getenv("VANTAGE_ASSETS")) previous_ = p;
-        setenv("VANTAGE_ASSETS", folder_.c_str(), 1);
-    }
-    ~OwnAssets() {
-        if (previous_.empty())
-            unsetenv("VANTAGE_ASSETS");
-        else
-            setenv("VANTAGE_ASSETS", previous_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    void Write(const std::string& path, const std::string& text) const {
-        std::filesystem::create_directories((folder_ / path).parent_path());
-        std::ofstream(folder_ / path) << text;
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::string previous_;
-};
+using TrafficTest::OwnAssets;
 
 class TrafficLoad : public ::testing::Test {
 protected:
@@ -55,7 +30,7 @@ protected:
         o->SetActive(true);
         return t;
     }
-    OwnAssets assets;
+    OwnAssets assets{"vantage-roads"};
     Engine::Testing::World w;
     Game::SectorManager* sectors = w.Create("Sectors")->AddComponent<Game::SectorManager>();
 };

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
+#include "OwnAssets.h"
 #include "RoadGraphs.h"
 #include "core/pool/PoolManager.h"
 #include "core/sectors/SectorManager.h"
@@ -32,6 +30,7 @@ using Game::Traffic::RoadNetworkText;
 using Game::Traffic::RoadPoint;
 using Game::Traffic::TrafficManager;
 using TrafficTest::GraphBuilder;
+using TrafficTest::OwnAssets;
 
 class Mixes : public ::testing::Test {
 protected:
@@ -118,31 +117,6 @@ TEST(TrafficDriverSteering, TheAngleEasesWithSpeedAndACarWithoutTopSpeedNeverDiv
     }
 }
 
-// Assets read from a folder of the test's own for as long as it lives.
-class OwnAssets {
-public:
-    OwnAssets() : folder_(Engine::Testing::MakeTempFolder("vantage-traffic-setup")) {
-        if (const char* p = std::getenv("VANTAGE_ASSETS")) previous_ = p;
-        setenv("VANTAGE_ASSETS", folder_.c_str(), 1);
-    }
-    ~OwnAssets() {
-        if (previous_.empty())
-            unsetenv("VANTAGE_ASSETS");
-        else
-            setenv("VANTAGE_ASSETS", previous_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    void Write(const std::string& path, const std::string& text) const {
-        std::filesystem::create_directories((folder_ / path).parent_path());
-        std::ofstream(folder_ / path) << text;
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::string previous_;
-};
-
 // A sidewalk in three sectors in a row (x 50, 150, 250) and weight objects placed by the test.
 class SectorMixes : public ::testing::Test {
 protected:
@@ -180,7 +154,7 @@ protected:
     }
     int Sector(float x) const { return sectors->GetSector({x, 0, 50}); }
 
-    OwnAssets assets;
+    OwnAssets assets{"vantage-traffic-setup"};
     Engine::Testing::World w;
     Game::SectorManager* sectors = w.Create("Sectors")->AddComponent<Game::SectorManager>();
     Engine::SceneObject* pedestrian = nullptr;
