@@ -12,16 +12,21 @@
 
 namespace {
 
-void BM_CameraAcrossStashedCity(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    Engine::Log::SetConsoleEnabled(false);
-    Engine::Runtime runtime;
+struct StashedCity {
+    Engine::SceneObject* camera = nullptr;
+    Game::SectorManager* sectors = nullptr;
+};
+
+// The main camera at cameraAt, the default sector grid and count props handed to the stash, then one frame
+// so the stash has filed them.
+StashedCity BuildStashedCity(Engine::Runtime& runtime, int count, const Engine::Vector3& cameraAt) {
     Engine::Scene& scene = runtime.scene();
-    Engine::SceneObject* camera = scene.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Engine::Camera>();
-    camera->transform().SetPosition({-450, 0, -450});
-    scene.CreateObject("Sectors")->AddComponent<Game::SectorManager>();
+    StashedCity city;
+    city.camera = scene.CreateObject("Main Camera");
+    city.camera->SetTag("MainCamera");
+    city.camera->AddComponent<Engine::Camera>();
+    city.camera->transform().SetPosition(cameraAt);
+    city.sectors = scene.CreateObject("Sectors")->AddComponent<Game::SectorManager>();
     Engine::SceneObject* stashObject = scene.CreateObject("Stash");
     stashObject->SetActive(false);
     auto* stash = stashObject->AddComponent<Game::StashManager>();
@@ -34,8 +39,16 @@ void BM_CameraAcrossStashedCity(benchmark::State& state) {
         stash->ObjectsToManage.emplace_back(o);
     }
     stashObject->SetActive(true);
+    runtime.Step(1.f / 60.f);
+    return city;
+}
+
+void BM_CameraAcrossStashedCity(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Runtime runtime;
+    const StashedCity city = BuildStashedCity(runtime, static_cast<int>(state.range(0)), {-450, 0, -450});
+    Engine::SceneObject* camera = city.camera;
     const float frame = 1.f / 60.f;
-    runtime.Step(frame);
 
     // A lap around the grid's inner ring: sector changes along both axes, look-ahead on.
     float t = 0.f;
@@ -57,25 +70,11 @@ BENCHMARK(BM_CameraAcrossStashedCity)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The same scene's sector changes alone: a teleport into a new sector and the check, back and forth.
 void BM_SectorChangeWithStash(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
     Engine::Log::SetConsoleEnabled(false);
     Engine::Runtime runtime;
-    Engine::Scene& scene = runtime.scene();
-    Engine::SceneObject* camera = scene.CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Engine::Camera>();
-    auto* sectors = scene.CreateObject("Sectors")->AddComponent<Game::SectorManager>();
-    Engine::SceneObject* stashObject = scene.CreateObject("Stash");
-    stashObject->SetActive(false);
-    auto* stash = stashObject->AddComponent<Game::StashManager>();
-    for (int i = 0; i < count; ++i) {
-        Engine::SceneObject* o = scene.CreateObject("Prop");
-        o->transform().SetPosition({std::fmod(static_cast<float>(i) * 37.3f, 990.f) - 495.f, 0,
-                                    std::fmod(static_cast<float>(i) * 91.7f, 990.f) - 495.f});
-        stash->ObjectsToManage.emplace_back(o);
-    }
-    stashObject->SetActive(true);
-    runtime.Step(1.f / 60.f);
+    const StashedCity city = BuildStashedCity(runtime, static_cast<int>(state.range(0)), {0, 0, 0});
+    Engine::SceneObject* camera = city.camera;
+    Game::SectorManager* sectors = city.sectors;
     bool east = false;
     for (auto _ : state) {
         east = !east;

@@ -4,47 +4,31 @@
 // with twice the maxima, the baseline the cost per car and walker is judged by.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/ProjectSettings.h"
+#include "bench/support/GameRuntime.h"
 #include "core/quality/QualityManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/persist/Paths.h"
-#include "engine/platform/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "world/TrafficManager.h"
 
 namespace {
 
 void CityTraffic(benchmark::State& state, int factor) {
-    Engine::Log::SetConsoleEnabled(false);
-    const auto profile = std::filesystem::temp_directory_path() / "vantage-bench-traffic";
-    std::filesystem::create_directories(profile);
-    Engine::Paths::SetProfileFolder(profile);
-    {
-        Engine::Runtime rt;
-        Engine::InputSystem input;
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        Game::QualityManager::SetQualityLevel(Game::QualityManager::UltraQualityLevelIndex);
-        if (!rt.scenes().LoadSceneNow("Game")) {
-            state.SkipWithError("the game scene did not load");
-            return;
-        }
-        // The quality settings apply their stored counts on the first frame; the bench's come after.
-        rt.Step(1.f / 60.f);
-        Game::TrafficManager& traffic = Game::TrafficManager::Instance();
-        traffic.SeedRandom(19);
-        traffic.MaxCountVehicles = Game::QualityManager::MaxCountVehicles * factor;
-        traffic.MaxCountPedestrians = Game::QualityManager::MaxCountPedestrians * factor;
-        // One car and one pedestrian appear per half second: a minute fills even twice the maxima.
-        for (int i = 0; i < 60 * 60; ++i) rt.Step(1.f / 60.f);
-        for (auto _ : state) rt.Step(1.f / 60.f);
-        state.counters["cars"] = traffic.CurrentVehicleCount();
-        state.counters["pedestrians"] = traffic.CurrentPedestrianCount();
+    Vantage::Bench::GameRuntime game("vantage-bench-traffic");
+    Engine::Runtime& rt = game.rt();
+    Game::QualityManager::SetQualityLevel(Game::QualityManager::UltraQualityLevelIndex);
+    if (!rt.scenes().LoadSceneNow("Game")) {
+        state.SkipWithError("the game scene did not load");
+        return;
     }
-    Engine::Paths::SetProfileFolder({});
-    std::filesystem::remove_all(profile);
+    // The quality settings apply their stored counts on the first frame; the bench's come after.
+    rt.Step(1.f / 60.f);
+    Game::TrafficManager& traffic = Game::TrafficManager::Instance();
+    traffic.SeedRandom(19);
+    traffic.MaxCountVehicles = Game::QualityManager::MaxCountVehicles * factor;
+    traffic.MaxCountPedestrians = Game::QualityManager::MaxCountPedestrians * factor;
+    // One car and one pedestrian appear per half second: a minute fills even twice the maxima.
+    for (int i = 0; i < 60 * 60; ++i) rt.Step(1.f / 60.f);
+    for (auto _ : state) rt.Step(1.f / 60.f);
+    state.counters["cars"] = traffic.CurrentVehicleCount();
+    state.counters["pedestrians"] = traffic.CurrentPedestrianCount();
 }
 
 void TrafficAtTheMaxima(benchmark::State& state) { CityTraffic(state, 1); }
