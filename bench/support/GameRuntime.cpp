@@ -6,7 +6,8 @@
 
 namespace Vantage::Bench {
 
-ScratchProfile::ScratchProfile(const std::string& name) : folder_(std::filesystem::temp_directory_path() / name) {
+ScratchProfile::ScratchProfile(const std::string& name)
+    : folder_(std::filesystem::temp_directory_path() / name) {
     Engine::Log::SetConsoleEnabled(false);
     std::filesystem::create_directories(folder_);
     Engine::Paths::SetProfileFolder(folder_);
