@@ -228,14 +228,14 @@ TEST(NpcDriver, APoliceCarGoingBackTakesItsOfficerSeatedOrHalfwayOutWithIt) {
         Game::Vehicle::PoliceCar police = v.SpawnPolice(Vector3(0, 0, 0), 0.f);
         ASSERT_NE(police.driver, nullptr);
         EXPECT_EQ(v.PoolInUse("PoliceDriverModel"), 1);
-        EXPECT_EQ(v.PoolInUse("DriverSeat"), 1);
+        EXPECT_EQ(v.PoolInUse("PoliceDriverSeat"), 1);
         if (leaving) {
             police.driver->InitOutOfVehicle(false, v.hero, false);
             v.Frames(0.5f);
             ASSERT_EQ(v.PoolInUse("PoliceOfficer"), 1);
         }
         v.pool->ReturnToPool(&police.vehicle->gameObject());
-        for (const char* pool : {"PoliceDriver", "PoliceDriverModel", "DriverSeat", "PoliceOfficer", "PoliceAutopilot"})
+        for (const char* pool : {"PoliceDriver", "PoliceDriverModel", "PoliceDriverSeat", "PoliceOfficer", "PoliceAutopilot"})
             EXPECT_EQ(v.PoolInUse(pool), 0) << pool;
         if (leaving) {
             Engine::SceneObject* officer = v.pool->GetFromPool(*v.Template("vehicles/PoliceOfficer"));
