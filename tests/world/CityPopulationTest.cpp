@@ -52,14 +52,12 @@ protected:
                 if (auto* box = o->GetComponent<Engine::BoxCollider>()) out.push_back(box);
         return out;
     }
-    // The vehicles the scene parks, which no driver will ever move; held by reference because a crash can
-    // burn one down and the wreck goes away.
-    std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> Parked() const {
-        std::vector<Engine::Ref<Game::Vehicle::DrivableVehicle>> out;
-        for (const char* name : {"ParkedSedan", "ParkedSports", "ParkedSedan2", "ParkedPolice", "ParkedMotorcycle",
-                                 "ParkedBicycle", "ParkedTank"})
-            if (Engine::SceneObject* o = world->scene().Find(name))
-                if (auto* v = o->GetComponent<Game::Vehicle::DrivableVehicle>()) out.push_back(v);
+    // The vehicles no traffic driver moves: the scene's parked ones (and those respawned in their place), cars
+    // left in the lane by a driver thrown out, wrecks. Waiting behind one is not the traffic locking itself.
+    std::vector<const Game::Vehicle::DrivableVehicle*> Driverless() const {
+        std::vector<const Game::Vehicle::DrivableVehicle*> out;
+        for (const auto* v : world->scene().FindObjectsOfType<Game::Vehicle::DrivableVehicle>())
+            if (!v->GetComponentInChildren<TrafficDriver>()) out.push_back(v);
         return out;
     }
     // Whether a red light's box, the hero or one of `alsoExcused` stands within `reach` ahead of the car.
@@ -85,9 +83,16 @@ protected:
         std::vector<Engine::Collider*> found;
         Engine::Physics::OverlapSphere(car.transform().position() + car.transform().forward() * 5.f, 3.f, found);
         std::string names;
-        for (const Engine::Collider* c : found)
-            if (!c->gameObject().transform().IsChildOf(car.transform()))
-                names += " " + c->gameObject().name() + "(" + Engine::Layers::LayerToName(c->gameObject().layer()) + ")";
+        std::vector<const Game::Vehicle::DrivableVehicle*> vehicles;
+        for (const Engine::Collider* c : found) {
+            if (c->gameObject().transform().IsChildOf(car.transform())) continue;
+            names += " " + c->gameObject().name() + "(" + Engine::Layers::LayerToName(c->gameObject().layer()) + ")";
+            if (const auto* v = c->gameObject().GetComponentInParent<Game::Vehicle::DrivableVehicle>())
+                if (std::find(vehicles.begin(), vehicles.end(), v) == vehicles.end()) vehicles.push_back(v);
+        }
+        for (const auto* v : vehicles)
+            names += "; the car " + v->gameObject().name() +
+                     (v->GetComponentInChildren<TrafficDriver>() ? " with a traffic driver" : " with no driver");
         return names;
     }
     TrafficManager* traffic = nullptr;
@@ -204,10 +209,7 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
     // Robot cars pick fights with the hero, and a fight leaves wrecks, empty cars and bodies in the lanes:
     // this measures whether the traffic locks itself.
     traffic->TransformerVehiclesPrefab.clear();
-    // The scene's parked vehicles stand in lanes by the hero's start; waiting behind one is not the traffic
-    // locking itself.
-    const auto parkedRefs = Parked();
-    std::vector<const Game::Vehicle::DrivableVehicle*> parked;
+    std::vector<const Game::Vehicle::DrivableVehicle*> driverless;
     std::unordered_map<uint64_t, float> stopped;
     std::unordered_map<uint64_t, Vector3> lastPosition;
     std::vector<const Game::Vehicle::DrivableVehicle*> standing, excused;
@@ -222,10 +224,8 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
         // over its target by a driver a car until the street thins out.
         ASSERT_LE(traffic->CurrentPedestrianCount(), traffic->MaxCountPedestrians + traffic->MaxCountVehicles) << t;
         const auto red = RedBoxes();
-        parked.clear();
-        for (const auto& ref : parkedRefs)
-            if (const auto* v = ref.get()) parked.push_back(v);
-        // A car that stands still counts as held up by the light, the hero or a parked car in front of it,
+        driverless = Driverless();
+        // A car that stands still counts as held up by the light, the hero or a driverless car in front of it,
         // directly or through the queue of standing cars between.
         // Standing is judged by where the car is, not by its body's speed: one pressed against the car or the
         // hero in front of it can report a speed it never makes.
@@ -240,7 +240,7 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
                     lastPosition[car->gameObject().instanceId()] = now;
                     if (!still) continue;
                     standing.push_back(car);
-                    if (ExcusedStop(*car, red, 10.f, parked)) excused.push_back(car);
+                    if (ExcusedStop(*car, red, 10.f, driverless)) excused.push_back(car);
                 }
         for (size_t pass = 0; pass < standing.size(); ++pass)
             for (const auto* car : standing)
