@@ -14,20 +14,13 @@ void ShootingAssistant::OnStateEnter(Engine::Animator& animator, const Engine::A
         Engine::Log::Error("Can't find WeaponController", animator.gameObject().name());
         return;
     }
-    // Without a paced weapon in hand the state keeps its own speed.
-    if (const Weapons::Weapon* weapon = weapons->CurrentWeapon.get(); weapon && weapon->AttackDelay > 0.f)
-        animator.SetFloat(ShootSpeedParameter, 1.f / weapon->AttackDelay);
-    shooted = false;
+    BeginPass(animator, weapons->CurrentWeapon.get());
 }
 
 void ShootingAssistant::OnStateUpdate(Engine::Animator&, const Engine::AnimatorStateInfo& state, int) {
     WeaponController* weapons = weaponController.get();
     if (!weapons) return;
-    if (!shooted) {
-        weapons->AttackWithWeapon();
-        shooted = true;
-    }
-    if (state.normalizedTime > RearmNormalizedTime) shooted = false;
+    StepPass(state, [weapons] { weapons->AttackWithWeapon(); });
 }
 
 } // namespace Game

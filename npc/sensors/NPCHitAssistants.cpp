@@ -1,6 +1,5 @@
 #include "npc/sensors/NPCHitAssistants.h"
 
-#include "combat/Weapon.h"
 #include "core/pool/PoolManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
@@ -23,18 +22,14 @@ SmartHumanoidWeaponController* NPCWeaponControllerLink::Find(Engine::Animator& a
 }
 
 void NPCShootingAssistant::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
-    if (SmartHumanoidWeaponController* weapons = link.Find(animator))
-        if (const Weapons::Weapon* weapon = weapons->CurrentWeapon(); weapon && weapon->AttackDelay > 0.f)
-            animator.SetFloat(ShootSpeedParameter, 1.f / weapon->AttackDelay);
-    shooted = false;
+    SmartHumanoidWeaponController* weapons = link.Find(animator);
+    BeginPass(animator, weapons ? weapons->CurrentWeapon() : nullptr);
 }
 
 void NPCShootingAssistant::OnStateUpdate(Engine::Animator&, const Engine::AnimatorStateInfo& state, int) {
-    if (!shooted) {
+    StepPass(state, [this] {
         if (SmartHumanoidWeaponController* weapons = link.Known()) weapons->AttackWithWeapon();
-        shooted = true;
-    }
-    if (state.normalizedTime > RearmNormalizedTime) shooted = false;
+    });
 }
 
 void NPCMeleeHitAssistant::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {

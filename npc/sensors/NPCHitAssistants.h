@@ -1,7 +1,7 @@
 #pragma once
-// Animation-state behaviours that turn an armed NPC's animation into weapon use: a shooting state plays
-// at the pace of the weapon and asks for a shot once per pass (and on every update from 90 % of a pass
-// on, which the weapon's own pace then holds back); a melee state strikes once per entry.
+// Animation-state behaviours that turn an armed NPC's animation into weapon use: a shooting state fires
+// in the weapon's rhythm; a melee state strikes once per entry.
+#include "character/interaction/PacedShootingBehaviour.h"
 #include "engine/animation/AnimatorStateBehaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -21,19 +21,15 @@ private:
     Engine::Ref<SmartHumanoidWeaponController> weaponController;
 };
 
-class NPCShootingAssistant : public Engine::AnimatorStateBehaviour {
+class NPCShootingAssistant : public PacedShootingBehaviour {
 public:
     static constexpr const char* TypeName = "NPCShootingAssistant";
-    static constexpr const char* ShootSpeedParameter = "ShootSpeed";
-    static constexpr float RearmNormalizedTime = 0.9f;
 
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& state, int layer) override;
     void OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& state, int layer) override;
-    bool Shooted() const { return shooted; }
 
 private:
     NPCWeaponControllerLink link;
-    bool shooted = false;
 };
 
 class NPCMeleeHitAssistant : public Engine::AnimatorStateBehaviour {

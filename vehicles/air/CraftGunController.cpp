@@ -16,19 +16,8 @@
 
 namespace Game::Vehicle {
 
-namespace Math = Engine::Math;
 using Weapons::RangedWeapon;
 using Weapons::RangeWeaponProjectile;
-
-namespace {
-
-void Mount(Engine::SceneObject& weapon, Engine::SceneObject& point) {
-    weapon.transform().SetParent(&point.transform(), false);
-    weapon.transform().SetLocalPosition(Engine::Vector3(0.f));
-    weapon.transform().SetLocalRotation(Math::Identity());
-}
-
-} // namespace
 
 void CraftGunController::OnCreate() {
     audioSource = GetComponent<Engine::AudioSource>();
@@ -56,15 +45,12 @@ void CraftGunController::TakeMinigun(HitEntity* driver, Engine::SceneObject* poi
     }
     minigunInstance = taken;
     if (point) {
-        Mount(*taken, *point);
+        MountGun(*taken, point->transform());
         gun->Muzzle = point;
     }
     gun->Init(driver);
     gun->SetWeaponOwner(driver);
-    gun->InflictDamageEvent = [this](Weapons::Weapon& w, HitEntity* owner, HitEntity* victim, const Engine::Vector3& at,
-                                     const Engine::Vector3& along, float reduction) {
-        InflictDamageEvent(w, owner, victim, at, along, reduction);
-    };
+    gun->InflictDamageEvent = InflictBulletHit;
     gun->PerformAttackEvent = [this](Weapons::Weapon& w) { OverallWeaponAttackEvent(w); };
     gun->SetScatterCalculateFromMuzzle();
 }
@@ -84,7 +70,7 @@ void CraftGunController::TakeLauncher(HitEntity* driver) {
     }
     launcherInstance = taken;
     Engine::SceneObject& first = *launcherPoints.front();
-    Mount(*taken, first);
+    MountGun(*taken, first.transform());
     launcher->Muzzle = &first;
     if (DrivableVehicle* vehicle = craft.get()) launcher->BaseRigidbody = vehicle->MainRigidbody();
     launcher->Init(driver);
@@ -150,13 +136,6 @@ void CraftGunController::ShootFromWeapon(RangedWeapon& weapon, float xMaxAngle, 
     Engine::Vector3 dir = vehicle->transform().forward();
     if (targets) targets->ShootFromCamera(shooter, weapon.GetScatterVector(), dir, weapon.AttackDistance, &weapon, false);
     weapon.Attack(shooter, LimitDirection(vehicle->transform(), dir, xMaxAngle, yMaxAngle));
-}
-
-void CraftGunController::InflictDamageEvent(Weapons::Weapon& weapon, HitEntity* owner, HitEntity* victim,
-                                            const Engine::Vector3& hitPos, const Engine::Vector3& hitVector,
-                                            float defenceReduction) {
-    if (victim)
-        victim->OnHit(DamageType::Bullet, owner, weapon.Damage, hitPos, hitVector, defenceReduction, false);
 }
 
 void CraftGunController::OverallWeaponAttackEvent(Weapons::Weapon& weapon) {

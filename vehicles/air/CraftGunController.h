@@ -8,16 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-
-namespace Game {
-class HitEntity;
-}
-
-namespace Game::Weapons {
-class RangedWeapon;
-class RangeWeaponProjectile;
-class Weapon;
-} // namespace Game::Weapons
+#include "vehicles/VehicleGuns.h"
 
 namespace Game::Vehicle {
 
@@ -68,8 +59,6 @@ protected:
 private:
     void TakeMinigun(HitEntity* driver, Engine::SceneObject* point, bool needsPoint);
     void TakeLauncher(HitEntity* driver);
-    void InflictDamageEvent(Weapons::Weapon& weapon, HitEntity* owner, HitEntity* victim,
-                            const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction);
     void OverallWeaponAttackEvent(Weapons::Weapon& weapon);
     void LauncherAttackEvent(Weapons::Weapon& weapon);
 

@@ -24,12 +24,6 @@ using Weapons::RangeWeaponProjectile;
 
 namespace {
 
-void Mount(Engine::SceneObject& weapon, Engine::Transform& under) {
-    weapon.transform().SetParent(&under, false);
-    weapon.transform().SetLocalPosition(Engine::Vector3(0.f));
-    weapon.transform().SetLocalRotation(Math::Identity());
-}
-
 Engine::SceneObject* Take(const Engine::Ref<Engine::SceneObject>& prefab) {
     if (!prefab || !PoolManager::InstanceExists()) return nullptr;
     return PoolManager::Instance().GetFromPool(*prefab);
@@ -74,7 +68,7 @@ void MechGunController::InitLauncher() {
     }
     rangeWeaponProjectile = taken;
     Engine::Transform* parent = point->transform().parent();
-    Mount(*taken, parent ? *parent : point->transform());
+    Vehicle::MountGun(*taken, parent ? *parent : point->transform());
     launcher->Muzzle = point;
     launcher->BaseRigidbody = mech->MainRigidbody();
     HitEntity* owner = Shooter();
@@ -103,14 +97,11 @@ void MechGunController::InitRangedWeapons() {
             continue;
         }
         *held[i] = taken;
-        Mount(*taken, point->transform());
+        Vehicle::MountGun(*taken, point->transform());
         gun->Muzzle = point;
         gun->Init(owner);
         gun->SetWeaponOwner(owner);
-        gun->InflictDamageEvent = [this](Weapons::Weapon& w, HitEntity* by, HitEntity* victim,
-                                         const Engine::Vector3& at, const Engine::Vector3& along, float reduction) {
-            InflictDamageEvent(w, by, victim, at, along, reduction);
-        };
+        gun->InflictDamageEvent = Vehicle::InflictBulletHit;
         // One shot sound serves both guns.
         if (i == 0) gun->PerformAttackEvent = [this](Weapons::Weapon& w) { OverallWeaponAttackEvent(w); };
         gun->SetScatterCalculateFromMuzzle();
@@ -191,12 +182,6 @@ bool MechGunController::DirectionPermittedForShooting(const Engine::Vector3& sho
     const float a = std::asin(std::clamp(Math::Cross(n, forward).y, -1.f, 1.f)) * 57.29578f;
     const float limit = static_cast<float>(PermittedAngleForShooting);
     return c <= -0.2f && a >= -limit && a <= limit;
-}
-
-void MechGunController::InflictDamageEvent(Weapons::Weapon& weapon, HitEntity* owner, HitEntity* victim,
-                                           const Engine::Vector3& hitPos, const Engine::Vector3& hitVector,
-                                           float defenceReduction) {
-    if (victim) victim->OnHit(DamageType::Bullet, owner, weapon.Damage, hitPos, hitVector, defenceReduction, false);
 }
 
 // Every launch starts the launcher's reload.

@@ -7,16 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-
-namespace Game {
-class HitEntity;
-}
-
-namespace Game::Weapons {
-class RangedWeapon;
-class RangeWeaponProjectile;
-class Weapon;
-} // namespace Game::Weapons
+#include "vehicles/VehicleGuns.h"
 
 namespace Game::Vehicle {
 class VehicleStatus;
@@ -64,8 +55,6 @@ public:
 private:
     void InitLauncher();
     void InitRangedWeapons();
-    void InflictDamageEvent(Weapons::Weapon& weapon, HitEntity* owner, HitEntity* victim,
-                            const Engine::Vector3& hitPos, const Engine::Vector3& hitVector, float defenceReduction);
     void WeaponAttackEvent(Weapons::Weapon& weapon);
     void OverallWeaponAttackEvent(Weapons::Weapon& weapon);
 

@@ -33,17 +33,13 @@ void JoyPad::OnStart() {
 }
 
 void JoyPad::OnEnable() {
-    useX = UsesX(AxesToUse);
-    useY = UsesY(AxesToUse);
-    if (useX) horizontalVirtualAxis.Register(HorizontalAxisName);
-    if (useY) verticalVirtualAxis.Register(VerticalAxisName);
+    axes.Register(AxesToUse, HorizontalAxisName, VerticalAxisName);
     maxScreenSide = MaxScreenSide(*this);
 }
 
 void JoyPad::OnDisable() {
     ResetJoyPad();
-    horizontalVirtualAxis.Remove();
-    verticalVirtualAxis.Remove();
+    axes.Remove();
 }
 
 void JoyPad::OnApplicationFocus(bool) {
@@ -54,7 +50,7 @@ void JoyPad::ResetJoyPad() {
     ResetJoypadPosition();
     hasPointer = false;
     dragging = false;
-    SetAxes(Engine::Vector3(0.f));
+    axes.Set(Engine::Vector3(0.f));
 }
 
 void JoyPad::OnPointerDown(const Engine::PointerEventData& e) {
@@ -91,7 +87,7 @@ void JoyPad::OnFrame() {
     const Engine::Vector3 p(screenP, 0.f);
 
     const Engine::Vector2 baseScreen = WidgetRect::ScreenPosition(*base);
-    WidgetRect::SetScreenPosition(*thumb, {useX ? p.x : baseScreen.x, useY ? p.y : baseScreen.y});
+    WidgetRect::SetScreenPosition(*thumb, {axes.useX ? p.x : baseScreen.x, axes.useY ? p.y : baseScreen.y});
     const Engine::Vector2 thumbLocal = WidgetRect::LocalPosition(*thumb);
     const Engine::Vector2 baseLocal = WidgetRect::ScreenToParent(*thumb, WidgetRect::ScreenPosition(*base));
     const Engine::Vector3 d(thumbLocal - baseLocal, 0.f);
@@ -108,13 +104,13 @@ void JoyPad::OnFrame() {
     if (UsePad) {
         const Engine::Vector3 delta = StepPad(track, PadControlStyle, p, maxScreenSide);
         if (!UseJoy || delta != Engine::Vector3(0.f)) {
-            SetAxes(delta * Multipler);
+            axes.Set(delta * Multipler);
             return;
         }
     }
     const Engine::Vector3 value = GetJoyValue(d) * JoySensitivity;
     track.pointerDelta = value;
-    SetAxes(value * Multipler);
+    axes.Set(value * Multipler);
 }
 
 Engine::Vector3 JoyPad::GetJoyValue(Engine::Vector3 localThumbPos) const {
@@ -128,11 +124,6 @@ float JoyPad::ClampTwoSided(float subject, float maxVal, float minLimit) {
     if (minLimit >= 1.f || maxVal <= 0.f || minLimit < 0.f) return 0.f;
     const float sign = Engine::Math::Sign(subject);
     return sign * std::clamp(sign * subject - maxVal * minLimit, 0.f, (1.f - minLimit) * maxVal) / (1.f - minLimit);
-}
-
-void JoyPad::SetAxes(Engine::Vector3 value) {
-    if (useX) horizontalVirtualAxis.Update(value.x);
-    if (useY) verticalVirtualAxis.Update(value.y);
 }
 
 } // namespace Game

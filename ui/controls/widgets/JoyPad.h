@@ -9,7 +9,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/widgets/PadDelta.h"
-#include "ui/controls/widgets/VirtualAxis.h"
+#include "ui/controls/widgets/WidgetAxes.h"
 #include "ui/controls/widgets/WidgetOptions.h"
 
 namespace Game {
@@ -75,12 +75,7 @@ public:
     Engine::Vector3 pointerDelta() const { return track.pointerDelta; }
 
 private:
-    void SetAxes(Engine::Vector3 value);
-
-    bool useX = true;
-    bool useY = true;
-    VirtualAxis horizontalVirtualAxis;
-    VirtualAxis verticalVirtualAxis;
+    WidgetAxes axes;
     Engine::Vector3 thumbStartPosition{0.f};
     Engine::Vector3 baseStartPosition{0.f};
     bool initialized = false;

@@ -31,18 +31,14 @@ void Joystick::OnCreate() {
 }
 
 void Joystick::OnEnable() {
-    useX = UsesX(axesToUse);
-    useY = UsesY(axesToUse);
-    if (useX) horizontalVirtualAxis.Register(horizontalAxisName);
-    if (useY) verticalVirtualAxis.Register(verticalAxisName);
+    axes.Register(axesToUse, horizontalAxisName, verticalAxisName);
     PutAt(Thumb.get(), thumbStartPosition);
     PutAt(Base.get(), baseStartPosition);
 }
 
 void Joystick::OnDisable() {
     ResetJoyStick();
-    horizontalVirtualAxis.Remove();
-    verticalVirtualAxis.Remove();
+    axes.Remove();
 }
 
 void Joystick::OnApplicationFocus(bool) {
@@ -52,8 +48,8 @@ void Joystick::OnApplicationFocus(bool) {
 void Joystick::ResetJoyStick() {
     PutAt(Thumb.get(), thumbStartPosition);
     PutAt(Base.get(), baseStartPosition);
-    horizontalVirtualAxis.Update(0.f);
-    verticalVirtualAxis.Update(0.f);
+    axes.horizontal.Update(0.f);
+    axes.vertical.Update(0.f);
 }
 
 void Joystick::OnPointerDown(const Engine::PointerEventData& e) {
@@ -88,7 +84,7 @@ Engine::Vector3 Joystick::CalcInput(Engine::Vector2 pointer) {
     // Everything in the thumb's parent space, so a base under another parent still lines up.
     const Engine::Vector2 baseLocal = WidgetRect::ScreenToParent(*thumb, WidgetRect::ScreenPosition(*base));
     const Engine::Vector2 p = WidgetRect::ScreenToParent(*thumb, pointer);
-    const Engine::Vector2 target(useX ? p.x : baseLocal.x, useY ? p.y : baseLocal.y);
+    const Engine::Vector2 target(axes.useX ? p.x : baseLocal.x, axes.useY ? p.y : baseLocal.y);
     const Engine::Vector3 d(target - baseLocal, 0.f);
     const Engine::Vector3 onDisc = Engine::Math::ClampMagnitude(d, std::max(range, 0.f));
     WidgetRect::SetLocalPosition(*thumb, baseLocal + Engine::Vector2(onDisc.x, onDisc.y));
@@ -101,8 +97,7 @@ void Joystick::UpdateVirtualAxes(Engine::Vector3 value) {
     const Engine::Vector3 v = range > 0.f ? value / range : Engine::Vector3(0.f);
     const float x = Engine::Math::Sign(v.x) * InputModefaer.Evaluate(std::fabs(v.x));
     const float y = Engine::Math::Sign(v.y) * InputModefaer.Evaluate(std::fabs(v.y));
-    if (useX) horizontalVirtualAxis.Update(x);
-    if (useY) verticalVirtualAxis.Update(y);
+    axes.Set(x, y);
     if (DebugLog && GameManager::ShowDebugs) {
         Engine::Log::Info("(" + Format3(value.x) + ", " + Format3(value.y) + ", " + Format3(value.z) + ")");
         Engine::Log::Info("(" + Format3(v.x) + ", " + Format3(v.y) + ") -> (" + Format3(x) + ", " + Format3(y) +

@@ -8,7 +8,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/widgets/ResponseCurve.h"
-#include "ui/controls/widgets/VirtualAxis.h"
+#include "ui/controls/widgets/WidgetAxes.h"
 #include "ui/controls/widgets/WidgetOptions.h"
 
 namespace Game {
@@ -61,16 +61,13 @@ public:
     Engine::Vector3 CalcInput(Engine::Vector2 pointer);
     void UpdateVirtualAxes(Engine::Vector3 value);
 
-    const VirtualAxis& horizontalAxis() const { return horizontalVirtualAxis; }
-    const VirtualAxis& verticalAxis() const { return verticalVirtualAxis; }
+    const VirtualAxis& horizontalAxis() const { return axes.horizontal; }
+    const VirtualAxis& verticalAxis() const { return axes.vertical; }
 
 private:
     void Drag(Engine::Vector2 pointer);
 
-    bool useX = true;
-    bool useY = true;
-    VirtualAxis horizontalVirtualAxis;
-    VirtualAxis verticalVirtualAxis;
+    WidgetAxes axes;
     Engine::Vector3 thumbStartPosition{0.f};
     Engine::Vector3 baseStartPosition{0.f};
 };

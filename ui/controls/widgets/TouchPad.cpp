@@ -5,18 +5,14 @@
 namespace Game {
 
 void TouchPad::OnEnable() {
-    useX = UsesX(AxesToUse);
-    useY = UsesY(AxesToUse);
-    if (useX) horizontalVirtualAxis.Register(HorizontalAxisName);
-    if (useY) verticalVirtualAxis.Register(VerticalAxisName);
+    axes.Register(AxesToUse, HorizontalAxisName, VerticalAxisName);
     maxScreenSide = MaxScreenSide(*this);
 }
 
 void TouchPad::OnDisable() {
     dragging = false;
     hasPointer = false;
-    horizontalVirtualAxis.Remove();
-    verticalVirtualAxis.Remove();
+    axes.Remove();
 }
 
 void TouchPad::OnPointerDown(const Engine::PointerEventData& e) {
@@ -33,7 +29,7 @@ void TouchPad::OnPointerUp(const Engine::PointerEventData& e) {
     hasPointer = false;
     dragging = false;
     track.pointerDelta = Engine::Vector3(0.f);
-    SetAxes(Engine::Vector3(0.f));
+    axes.Set(Engine::Vector3(0.f));
 }
 
 Engine::Vector3 TouchPad::GetInputPosition() {
@@ -45,12 +41,7 @@ Engine::Vector3 TouchPad::GetInputPosition() {
 void TouchPad::OnFrame() {
     if (!dragging) return;
     const Engine::Vector3 delta = StepPad(track, ControlType, GetInputPosition(), maxScreenSide);
-    SetAxes(delta * Sensitivity);
-}
-
-void TouchPad::SetAxes(Engine::Vector3 value) {
-    if (useX) horizontalVirtualAxis.Update(value.x);
-    if (useY) verticalVirtualAxis.Update(value.y);
+    axes.Set(delta * Sensitivity);
 }
 
 } // namespace Game

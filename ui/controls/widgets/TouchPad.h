@@ -6,7 +6,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/PointerEvents.h"
 #include "ui/controls/widgets/PadDelta.h"
-#include "ui/controls/widgets/VirtualAxis.h"
+#include "ui/controls/widgets/WidgetAxes.h"
 #include "ui/controls/widgets/WidgetOptions.h"
 
 namespace Game {
@@ -43,12 +43,7 @@ public:
     Engine::Vector3 pointerDelta() const { return track.pointerDelta; }
 
 private:
-    void SetAxes(Engine::Vector3 value);
-
-    bool useX = true;
-    bool useY = true;
-    VirtualAxis horizontalVirtualAxis;
-    VirtualAxis verticalVirtualAxis;
+    WidgetAxes axes;
     bool dragging = false;
     int pointerId = Engine::kMousePointerId;
     bool hasPointer = false;
