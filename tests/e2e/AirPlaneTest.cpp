@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -31,11 +30,10 @@ Flight Fly(int frames) {
                                  "' --screenshot '" + shot.string() + "'",
                              profile)
                      .exitCode;
-    std::ifstream in(report);
-    const nlohmann::json r = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const nlohmann::json r = ReadJson(report);
     if (r.is_object() && r.contains("air")) f.plane = r["air"]["Plane"];
     f.shot = LoadPng(shot);
-    if (std::ifstream log{profile / "vantage.log"}) f.log.assign(std::istreambuf_iterator<char>(log), {});
+    f.log = ReadFile(profile / "vantage.log");
     if (f.exitCode == 0) std::filesystem::remove_all(profile);
     return f;
 }

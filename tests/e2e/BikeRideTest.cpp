@@ -4,32 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json Ride(const std::filesystem::path& profile, const std::string& scene, const std::string& script,
                     int frames) {
-    const GameRun run = RunHeadless("--scene " + scene + " --frames " + std::to_string(frames) + " --input input/scripts/" +
-                                        script + " --screenshot '" + (profile / "shot.png").string() + "' --report '" +
-                                        (profile / "report.json").string() + "'",
-                                    profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadFile(profile / "out.log");
-    return nlohmann::json::parse(ReadFile(profile / "report.json"), nullptr, false);
+    return RunForReport("--scene " + scene + " --frames " + std::to_string(frames) + " --input input/scripts/" +
+                            script + " --screenshot '" + (profile / "shot.png").string() + "'",
+                        profile);
 }
 
 // Pixels of the middle of the lower half that stand out from the ground beside them: the ride in view.

@@ -2,11 +2,9 @@
 // the teleport puts the hero on the ground below the map's mark, and does nothing where there is no ground.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -26,10 +24,8 @@ CheatRun RunGame(const std::string& cheats, int frames = 90) {
         RunHeadless("--scene Game --frames " + std::to_string(frames) + cheats + " --report '" + report.string() + "'",
                     profile)
             .exitCode;
-    std::ifstream in(report);
-    run.report = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    std::ifstream log(profile / "out.log");
-    run.log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    run.report = ReadJson(report);
+    run.log = ReadLog(profile);
     std::filesystem::remove_all(profile);
     return run;
 }

@@ -4,13 +4,11 @@
 // first shot and slows down again after the trigger is let go.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -21,20 +19,10 @@ constexpr float kPistolDamage = 25.f;
 constexpr float kBuffedPistolDamage = 32.5f;
 constexpr int kMinigunCartridge = 100;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json ComboRun(const std::string& script, int frames) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-combo");
-    const GameRun run = RunHeadless("--scene ComboRange --frames " + std::to_string(frames) + " --input input/scripts/" +
-                                        script + " --report '" + (profile / "report.json").string() + "'",
-                                    profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadFile(profile / "out.log");
-    nlohmann::json report = nlohmann::json::parse(ReadFile(profile / "report.json"), nullptr, false);
+    nlohmann::json report = RunForReport(
+        "--scene ComboRange --frames " + std::to_string(frames) + " --input input/scripts/" + script, profile);
     std::filesystem::remove_all(profile);
     return report;
 }

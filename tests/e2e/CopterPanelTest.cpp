@@ -3,11 +3,9 @@
 // button, and the picture shows the panel over the sky with its reload gauge.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -30,10 +28,9 @@ PanelRun Fly(int frames) {
                                  "' --screenshot '" + shot.string() + "'",
                              profile)
                      .exitCode;
-    std::ifstream in(report);
-    r.report = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    r.report = ReadJson(report);
     r.shot = LoadPng(shot);
-    if (std::ifstream log{profile / "vantage.log"}) r.log.assign(std::istreambuf_iterator<char>(log), {});
+    r.log = ReadFile(profile / "vantage.log");
     if (r.exitCode == 0) std::filesystem::remove_all(profile);
     return r;
 }

@@ -2,55 +2,17 @@
 // black, he stands at the hospital with the respawn paid; he walks into the lake and drowns, and comes
 // back free at the nearest port. And the auto-aim switch, by its key and by the mouse, is stored.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
-#include "core/profile/ZarvoSerializier.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
-
-std::string ReadLog(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-nlohmann::json ReadReport(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-// A value of the save profile as another process reads the settings file; none when missing.
-std::optional<Game::GlobalComponent::Value> Stored(const std::filesystem::path& profile, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::optional<Game::GlobalComponent::Value> value;
-    const std::string file = (profile / "settings.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
-            const std::string entry = "v1_3_" + key;
-            sqlite3_bind_text(select, 1, entry.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(select) == SQLITE_ROW)
-                value = Game::GlobalComponent::ZarvoSerializier::JSONDeserialize(
-                    reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 float Distance(const nlohmann::json& p, float x, float y, float z) {
     return std::hypot(p[0].get<float>() - x, p[1].get<float>() - y, p[2].get<float>() - z);
@@ -81,7 +43,7 @@ Played Play(const std::string& scene, const std::string& script, int frames, con
     run.game = RunHeadless("--scene " + scene + " --frames " + std::to_string(frames) + " --input input/scripts/" +
                                script + " --report '" + report.string() + "' --screenshot '" + shot.string() + "'",
                            profile);
-    run.report = ReadReport(report);
+    run.report = ReadJson(report);
     run.shot = LoadPng(shot);
     return run;
 }
@@ -100,7 +62,7 @@ TEST(HeroDeath, AFatalFallBlacksTheScreenAndTheHeroStandsAtTheHospitalPoorerByTh
     EXPECT_EQ(hero["dead"], false) << "revived under the black screen";
     EXPECT_LT(Distance(hero["position"], -30.f, 0.05f, 40.f), 0.5f) << "at the hospital point";
     EXPECT_GT(BlackShare(black.shot), 0.95f) << "the screen is black";
-    auto money = Stored(profile, "MoneyPlayerInfo");
+    auto money = StoredValue(profile, "MoneyPlayerInfo");
     ASSERT_TRUE(money);
     EXPECT_EQ(money->To<int32_t>(), 3000) << "5000 paid at the start, 2000 for the respawn";
     std::filesystem::remove_all(profile);
@@ -127,7 +89,7 @@ TEST(HeroDeath, DrowningInTheLakeRespawnsFreeAtTheNearestPort) {
     EXPECT_EQ(hero["dead"], false);
     EXPECT_EQ(hero["swimming"], false);
     EXPECT_LT(Distance(hero["position"], 27.5f, 0.f, -25.f), 0.5f) << "at the west port";
-    auto money = Stored(profile, "MoneyPlayerInfo");
+    auto money = StoredValue(profile, "MoneyPlayerInfo");
     ASSERT_TRUE(money);
     EXPECT_EQ(money->To<int32_t>(), 5000) << "a respawn after drowning is free";
     std::filesystem::remove_all(profile);
@@ -139,7 +101,7 @@ TEST(AutoAim, TheSwitchIsReachedByItsKeyAndByTheMouseAndStored) {
         const GameRun run =
             RunHeadless(std::string("--scene Game --frames 120 --input input/scripts/") + script, profile);
         ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
-        auto stored = Stored(profile, "AutoAim");
+        auto stored = StoredValue(profile, "AutoAim");
         ASSERT_TRUE(stored) << script;
         EXPECT_FALSE(stored->To<bool>()) << script << ": switched off from its default";
         std::filesystem::remove_all(profile);

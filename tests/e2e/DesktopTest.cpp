@@ -5,22 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
-
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-}
 
 // A window on the offscreen video driver the tests run with: the windowed code paths, no display.
 GameRun RunWindowed(const std::string& args, const std::filesystem::path& profile) {
@@ -42,30 +36,13 @@ nlohmann::json HeroAfterAPress(const std::string& script, const std::filesystem:
     return r.is_object() ? r["hero"] : nlohmann::json();
 }
 
-std::string ReadLog(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> ScenesLoaded(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::vector<std::string> scenes;
-    const std::string marker = "Scene loaded: ";
-    for (std::string line; std::getline(in, line);)
-        if (auto at = line.find(marker); at != std::string::npos)
-            scenes.push_back(line.substr(at + marker.size()));
-    return scenes;
-}
-
 // A first run: the menu passes through the performance detection and is back by about 6.3 s; the
 // scripts press the play button at 8 s and the game scene has loaded well before 12 s.
 void ExpectThePlayButtonStartsTheGame(const std::string& script) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-pointer");
     const GameRun run = RunHeadless("--frames 240 --frame-seconds 0.05 --input " + script, profile);
     EXPECT_EQ(run.exitCode, 0) << "see " << (profile / "out.log");
-    EXPECT_EQ(ScenesLoaded(profile),
+    EXPECT_EQ(ScenesLoaded(ReadLog(profile)),
               (std::vector<std::string>{"Menu", "PerformanceDetecting", "Menu", "Game"}))
         << "see " << (profile / "out.log");
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(profile);

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -33,8 +32,7 @@ Drive RunCourse(const std::string& script, int frames, const std::string& screen
                        " --report '" + report.string() + "'";
     if (!screenshot.empty()) args += " --screenshot '" + (d.profile / screenshot).string() + "'";
     d.exitCode = RunHeadless(args, d.profile).exitCode;
-    std::ifstream in(report);
-    d.report = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    d.report = ReadJson(report);
     return d;
 }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -12,10 +10,7 @@ TEST(FirstLook, HeadlessScreenshotShowsSkyCityAndText) {
     auto profile = Engine::Testing::MakeTempFolder("vantage-e2e");
     auto png = profile / "first.png";
     GameRun run = RunHeadless("--frames 3 --scene FirstLook --screenshot '" + png.string() + "'", profile);
-    std::ifstream log(profile / "out.log");
-    std::stringstream out;
-    out << log.rdbuf();
-    ASSERT_EQ(run.exitCode, 0) << out.str();
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
     Image img = LoadPng(png);
     ASSERT_EQ(img.width, 1280);
     ASSERT_EQ(img.height, 720);

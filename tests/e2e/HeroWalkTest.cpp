@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -16,12 +15,6 @@ namespace {
 // Fourteen seconds at 60 frames a second: the script ends at 9.6 s, the rest lets the hero land and the
 // camera settle.
 constexpr const char* kWalkArgs = "--scene Game --frames 840 --input input/scripts/hero-walk.json";
-
-nlohmann::json ReadReport(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 float Yaw(const nlohmann::json& v) { return std::atan2(v[0].get<float>(), v[2].get<float>()) * 57.29578f; }
 
@@ -40,7 +33,7 @@ TEST(HeroWalk, TheScriptedHeroWalksTheCityAndTheCameraFollowsBehind) {
                                         "' --screenshot '" + shot.string() + "'",
                                     profile);
     ASSERT_EQ(run.exitCode, 0) << "see " << (profile / "out.log");
-    const nlohmann::json r = ReadReport(report);
+    const nlohmann::json r = ReadJson(report);
     ASSERT_TRUE(r.is_object()) << "no report at " << report;
     EXPECT_EQ(r["scene"], "Game");
     ASSERT_TRUE(r["hero"].is_object());

@@ -2,11 +2,9 @@
 // on-screen kick button, and the dummy flies off as a ragdoll while the hero stays on his feet.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -19,8 +17,7 @@ nlohmann::json RunKickCourse(int frames, const std::string& script, int& exitCod
                                script + " --report '" + report.string() + "'",
                            profile)
                    .exitCode;
-    std::ifstream in(report);
-    nlohmann::json r = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    nlohmann::json r = ReadJson(report);
     if (exitCode == 0) std::filesystem::remove_all(profile);
     return r;
 }

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -31,8 +30,7 @@ Shot RunFor(int frames, const std::string& name) {
                                  report.string() + "' --screenshot '" + shot.string() + "'",
                              profile)
                      .exitCode;
-    std::ifstream in(report);
-    const nlohmann::json r = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const nlohmann::json r = ReadJson(report);
     if (r.is_object()) {
         s.hero = r["hero"];
         s.camera = r["camera"];

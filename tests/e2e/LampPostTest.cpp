@@ -2,11 +2,9 @@
 // throttle is held through the input layer, and the post the car runs into is a free body afterwards.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -21,8 +19,7 @@ TEST(LampPost, ACarDrivenIntoItKnocksItLoose) {
                                profile)
                        .exitCode;
     ASSERT_EQ(rc, 0) << "see " << profile / "out.log";
-    std::ifstream in(report);
-    const nlohmann::json r = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json r = ReadJson(report);
     ASSERT_FALSE(r.is_discarded());
 
     const nlohmann::json& car = r["vehicle"]["last"];

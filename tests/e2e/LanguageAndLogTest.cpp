@@ -1,44 +1,15 @@
 // The real game, headless: a fresh profile plays in Chinese, the menu's language switch reached through the
 // scripted input shows English and is kept for the next run, and a message log line comes and goes on time.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
-
-std::string ReadLog(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// A text entry of the settings file, read as another process would; "<absent>" when missing.
-std::string StoredText(const std::filesystem::path& profile, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string value = "<absent>";
-    const std::string file = (profile / "settings.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &select, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(select) == SQLITE_ROW)
-                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 struct Region {
     int x0, y0, x1, y1; // PNG pixels, y down

@@ -3,11 +3,9 @@
 // mech's legs over the ground.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -31,12 +29,11 @@ Walk RunTrial(int frames) {
                                  "' --screenshot '" + shot.string() + "'",
                              profile)
                      .exitCode;
-    std::ifstream in(report);
-    const nlohmann::json r = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const nlohmann::json r = ReadJson(report);
     if (r.is_object() && r.contains("mech")) w.mech = r["mech"]["Mech"];
     if (r.is_object() && r.contains("targets")) w.target = r["targets"]["MechTarget"];
     w.shot = LoadPng(shot);
-    if (std::ifstream log{profile / "vantage.log"}) w.log.assign(std::istreambuf_iterator<char>(log), {});
+    w.log = ReadFile(profile / "vantage.log");
     if (w.exitCode == 0) std::filesystem::remove_all(profile);
     return w;
 }

@@ -3,33 +3,19 @@
 // shoots the gang's lookout dead and the kill pays its experience.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
 
-std::string ReadLog(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json PlayStreet(const std::string& script, int frames, const std::filesystem::path& profile) {
-    const auto report = profile / "report.json";
-    const GameRun run = RunHeadless("--scene Street --frames " + std::to_string(frames) + " --input input/scripts/" +
-                                        script + " --report '" + report.string() + "'",
-                                    profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadLog(profile);
-    std::ifstream in(report);
-    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    return RunForReport("--scene Street --frames " + std::to_string(frames) + " --input input/scripts/" + script,
+                        profile);
 }
 
 std::vector<nlohmann::json> Named(const nlohmann::json& report, const std::string& prefix) {

@@ -1,14 +1,10 @@
 // The player's money across runs of the real game: a scene that pays money, the quit that saves it,
 // and later runs with the same profile that read it back, in that scene and in the game scene.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "GameProcess.h"
-#include "core/profile/ZarvoSerializier.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -18,33 +14,10 @@ namespace {
 // quit's save point puts it in the store.
 constexpr const char* kPaydayArgs = "--scene Payday --frames 30";
 
-std::string ReadLog(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// A number of the save profile as another process reads the settings file; -1 when missing.
+// A number of the save profile; -1 when missing.
 int StoredNumber(const std::filesystem::path& profile, const std::string& key) {
-    sqlite3* db = nullptr;
-    int value = -1;
-    const std::string file = (profile / "settings.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &select, nullptr) ==
-            SQLITE_OK) {
-            const std::string entry = "v1_3_" + key;
-            sqlite3_bind_text(select, 1, entry.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(select) == SQLITE_ROW) {
-                const std::string text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-                value = Game::GlobalComponent::ZarvoSerializier::JSONDeserialize(text).To<int32_t>();
-            }
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return value;
+    const auto value = StoredValue(profile, key);
+    return value ? value->To<int32_t>() : -1;
 }
 
 } // namespace

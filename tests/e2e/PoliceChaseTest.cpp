@@ -4,33 +4,19 @@
 // given on the command line is checked; and the game scene has its car radio ready.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
 
-std::string ReadLog(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json Chase(const std::string& standing, int frames, const std::filesystem::path& profile) {
-    const auto report = profile / "report.json";
-    const GameRun run = RunHeadless("--scene PoliceChase --frames " + std::to_string(frames) + " --police-standing " +
-                                        standing + " --report '" + report.string() + "'",
-                                    profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadLog(profile);
-    std::ifstream in(report);
-    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    return RunForReport("--scene PoliceChase --frames " + std::to_string(frames) + " --police-standing " + standing,
+                        profile);
 }
 
 } // namespace
@@ -83,8 +69,7 @@ TEST(PoliceChase, InTheCityTheTrafficsPoliceReachAHeroWhoStandsStill) {
                                         reportPath.string() + "'",
                                     profile);
     ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
-    std::ifstream in(reportPath);
-    const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json report = ReadJson(reportPath);
     ASSERT_TRUE(report.is_object());
     const nlohmann::json& traffic = report["traffic"];
     EXPECT_GE(traffic["police"]["cars"].get<int>(), 1) << "an officer on foot still counts";
@@ -125,8 +110,7 @@ TEST(PoliceChase, TheGameSceneHasItsCarRadioReadyAndSilentOnFoot) {
     const auto report = profile / "report.json";
     const GameRun run = RunHeadless("--scene Game --frames 30 --report '" + report.string() + "'", profile);
     ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
-    std::ifstream in(report);
-    const nlohmann::json r = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json r = ReadJson(report);
     ASSERT_TRUE(r.is_object());
     const nlohmann::json& radio = r["police"]["radio"];
     ASSERT_TRUE(radio.is_object()) << "the scene has a radio";

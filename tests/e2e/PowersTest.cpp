@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -28,8 +27,7 @@ struct PowersRun {
                            script + " --report '" + report.string() + "'";
         if (screenshot) args += " --screenshot '" + png.string() + "'";
         r.run = RunHeadless(args, profile);
-        std::ifstream in(report);
-        if (in) r.report = nlohmann::json::parse(in, nullptr, false);
+        r.report = ReadJson(report);
         if (screenshot) r.shot = LoadPng(png);
         if (r.run.exitCode == 0) std::filesystem::remove_all(profile);
         return r;

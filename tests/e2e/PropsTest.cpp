@@ -2,11 +2,9 @@
 // free body; once its sector has gone with the hero far away and come back, it stands where it stood.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -23,8 +21,7 @@ nlohmann::json RunGame(int frames, const std::string& cheats, int& exitCode) {
                                report.string() + "'",
                            profile)
                    .exitCode;
-    std::ifstream in(report);
-    nlohmann::json r = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    nlohmann::json r = ReadJson(report);
     if (exitCode == 0) std::filesystem::remove_all(profile);
     return r;
 }

@@ -4,32 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json RangeRun(const std::filesystem::path& profile, int frames) {
-    const GameRun run = RunHeadless("--scene TankRange --frames " + std::to_string(frames) +
-                                        " --input input/scripts/tank-drive-fire.json --screenshot '" +
-                                        (profile / "shot.png").string() + "' --report '" +
-                                        (profile / "report.json").string() + "'",
-                                    profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadFile(profile / "out.log");
-    return nlohmann::json::parse(ReadFile(profile / "report.json"), nullptr, false);
+    return RunForReport("--scene TankRange --frames " + std::to_string(frames) +
+                            " --input input/scripts/tank-drive-fire.json --screenshot '" +
+                            (profile / "shot.png").string() + "'",
+                        profile);
 }
 
 // Pixels of the tank's olive paint in the middle of the picture.

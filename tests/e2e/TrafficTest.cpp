@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -26,12 +24,8 @@ TEST(Traffic, AfterTwentySecondsTheSectorsAroundTheHeroHoldTrafficWithinTheTarge
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-traffic");
     const auto report = profile / "report.json";
     const GameRun run = RunHeadless("--scene Game --frames 1200 --report '" + report.string() + "'", profile);
-    std::ifstream log(profile / "out.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    ASSERT_EQ(run.exitCode, 0) << text.str();
-    std::ifstream in(report);
-    const nlohmann::json r = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_EQ(run.exitCode, 0) << ReadLog(profile);
+    const nlohmann::json r = ReadJson(report);
     ASSERT_TRUE(r.is_object());
     const nlohmann::json& t = r["traffic"];
     ASSERT_TRUE(t.is_object());

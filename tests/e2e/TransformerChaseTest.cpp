@@ -3,12 +3,9 @@
 // transformers on the streets stays one throughout, handed from the car to the robot.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -30,13 +27,9 @@ ChaseRun RunChase(int frames) {
                                  report.string() + "' --screenshot '" + shot.string() + "'",
                              profile)
                      .exitCode;
-    std::ifstream in(report);
-    const nlohmann::json r = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const nlohmann::json r = ReadJson(report);
     if (r.is_object() && r.contains("transformerChase")) c.chase = r["transformerChase"];
-    std::ifstream log(profile / "out.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    c.log = text.str();
+    c.log = ReadLog(profile);
     c.shot = LoadPng(shot);
     if (c.exitCode == 0) std::filesystem::remove_all(profile);
     return c;

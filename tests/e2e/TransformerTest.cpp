@@ -3,11 +3,9 @@
 // was; the pictures show the yellow car, then the hero without it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -30,11 +28,10 @@ Change RunTrial(int frames) {
                                  "' --screenshot '" + shot.string() + "'",
                              profile)
                      .exitCode;
-    std::ifstream in(report);
-    const nlohmann::json r = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const nlohmann::json r = ReadJson(report);
     if (r.is_object() && r.contains("transformers")) c.robot = r["transformers"]["Hero"];
     c.shot = LoadPng(shot);
-    if (std::ifstream log{profile / "vantage.log"}) c.log.assign(std::istreambuf_iterator<char>(log), {});
+    c.log = ReadFile(profile / "vantage.log");
     if (c.exitCode == 0) std::filesystem::remove_all(profile);
     return c;
 }

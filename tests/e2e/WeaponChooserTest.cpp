@@ -3,34 +3,22 @@
 // takes that weapon and closes it. Read back through the run's report.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // The hero's weapon after the given number of frames of assets/input/scripts/weapons-controls.json.
 nlohmann::json WeaponAfter(int frames) {
     const auto profile = Engine::Testing::MakeTempFolder("vantage-e2e-chooser");
-    const GameRun run = RunHeadless("--scene WeaponsRange --frames " + std::to_string(frames) +
-                                        " --input input/scripts/weapons-controls.json --report '" +
-                                        (profile / "report.json").string() + "'",
-                                    profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadFile(profile / "out.log");
-    const nlohmann::json report = nlohmann::json::parse(ReadFile(profile / "report.json"), nullptr, false);
+    const nlohmann::json report = RunForReport(
+        "--scene WeaponsRange --frames " + std::to_string(frames) + " --input input/scripts/weapons-controls.json",
+        profile);
     std::filesystem::remove_all(profile);
     if (report.is_discarded() || !report.contains("hero")) return nullptr;
     return report["hero"]["weapon"];

@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -22,20 +20,10 @@ constexpr float kPistolDamage = 25.f;
 constexpr float kDummyHealth = 100.f;
 constexpr float kFistDamage = 20.f;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json RangeRun(const std::filesystem::path& profile, int frames) {
-    const GameRun run = RunHeadless("--scene WeaponsRange --frames " + std::to_string(frames) +
-                                        " --input input/scripts/weapons-range.json --report '" +
-                                        (profile / "report.json").string() + "'",
-                                    profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadFile(profile / "out.log");
-    return nlohmann::json::parse(ReadFile(profile / "report.json"), nullptr, false);
+    return RunForReport(
+        "--scene WeaponsRange --frames " + std::to_string(frames) + " --input input/scripts/weapons-range.json",
+        profile);
 }
 
 // Pixels of the tracer's pale yellow (its material over the range's grey backstop); the hero's skin is
@@ -58,7 +46,7 @@ int TracerPixelsAtFrame(int frame) {
                                         " --input input/scripts/weapons-range.json --screenshot '" +
                                         shot.string() + "'",
                                     profile);
-    EXPECT_EQ(run.exitCode, 0) << ReadFile(profile / "out.log");
+    EXPECT_EQ(run.exitCode, 0) << ReadLog(profile);
     const Image image = LoadPng(shot);
     EXPECT_GT(image.width, 0) << "frame " << frame << " wrote no screenshot";
     const int count = TracerPixels(image);

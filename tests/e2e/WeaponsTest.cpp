@@ -2,15 +2,11 @@
 // burst, the shots spend the 9 mm reserve and the rest is stored; started again with the same profile,
 // the reserve is what was left, not a fresh stack.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "GameProcess.h"
-#include "core/profile/ZarvoSerializier.h"
+#include "RunOutput.h"
 
 using namespace Vantage::Testing;
 
@@ -20,33 +16,11 @@ constexpr int kNineMillimetreItem = 201;
 constexpr int kNineMillimetreStack = 60;
 constexpr int kPistolCartridge = 12;
 
-std::string ReadLog(const std::filesystem::path& profile) {
-    std::ifstream in(profile / "out.log");
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// An integer of the save profile as another process reads the settings file; none when missing.
+// An integer of the save profile; none when missing.
 std::optional<int> StoredInt(const std::filesystem::path& profile, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::optional<int> value;
-    const std::string file = (profile / "settings.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
-            const std::string entry = "v1_3_" + key;
-            sqlite3_bind_text(select, 1, entry.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(select) == SQLITE_ROW) {
-                const auto v = Game::GlobalComponent::ZarvoSerializier::JSONDeserialize(
-                    reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-                value = v.To<int32_t>();
-            }
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return value;
+    const auto value = StoredValue(profile, key);
+    if (!value) return std::nullopt;
+    return value->To<int32_t>();
 }
 
 // The money ledger's amount of an item: its index among the stored keys, then the value there.

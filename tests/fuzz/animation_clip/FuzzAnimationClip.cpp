@@ -1,21 +1,10 @@
 // An animation clip from bytes: read, sampled across and beyond its length, and played by an animator
 // on a small skeleton for a few frames (curves, root motion and events at their marked moments).
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/persist/JsonLimits.h"
-#include "engine/runtime/Runtime.h"
-#include "tests/fuzz/support/FuzzSupport.h"
+#include "tests/fuzz/support/AnimationRuntime.h"
 
 namespace {
-
-Engine::Runtime& TheRuntime() {
-    static Engine::Runtime* runtime = [] {
-        Fuzz::Setup();
-        Engine::RegisterAnimationTypes();
-        return new Engine::Runtime(); // lives for the process
-    }();
-    return *runtime;
-}
 
 std::shared_ptr<Engine::AnimatorController> PlayingOnly(std::shared_ptr<const Engine::AnimationClip> clip) {
     auto controller = std::make_shared<Engine::AnimatorController>();
@@ -35,7 +24,7 @@ std::shared_ptr<Engine::AnimatorController> PlayingOnly(std::shared_ptr<const En
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Engine::Runtime& runtime = TheRuntime();
+    Engine::Runtime& runtime = Fuzz::AnimationRuntime();
     const std::string file = "animation/clips/fuzz.json";
     Fuzz::LoadOrRefuse(file, [&] {
         const Engine::Json doc = Engine::ParseJson(Fuzz::Text(data, size), file);

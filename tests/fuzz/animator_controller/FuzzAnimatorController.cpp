@@ -1,26 +1,11 @@
 // An animator controller from bytes: read (its named clips come from assets/), then run by an animator
 // for a few frames while every parameter is set, so transitions, blend trees and their timing all play.
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/persist/JsonLimits.h"
-#include "engine/runtime/Runtime.h"
-#include "tests/fuzz/support/FuzzSupport.h"
-
-namespace {
-
-Engine::Runtime& TheRuntime() {
-    static Engine::Runtime* runtime = [] {
-        Fuzz::Setup();
-        Engine::RegisterAnimationTypes();
-        return new Engine::Runtime(); // lives for the process
-    }();
-    return *runtime;
-}
-
-} // namespace
+#include "tests/fuzz/support/AnimationRuntime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Engine::Runtime& runtime = TheRuntime();
+    Engine::Runtime& runtime = Fuzz::AnimationRuntime();
     const std::string file = "animation/controllers/fuzz.json";
     Fuzz::LoadOrRefuse(file, [&] {
         const Engine::Json doc = Engine::ParseJson(Fuzz::Text(data, size), file);

@@ -2,29 +2,15 @@
 // and every type's field readers, started and stepped through one physics step, then cleared.
 #include <memory>
 
-#include "app/ProjectSettings.h"
 #include "engine/persist/JsonLimits.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneLoader.h"
-#include "tests/fuzz/support/FuzzSupport.h"
+#include "tests/fuzz/support/GameTypes.h"
 
-namespace {
-
-// Once per process; each input then gets a runtime of its own, so no input sees what an earlier one left
-// (a scene load it started, objects kept across scenes, cached templates) and every finding replays alone.
-void RegisterOnce() {
-    static const bool done = [] {
-        Fuzz::Setup();
-        Vantage::RegisterAllTypes();
-        return true;
-    }();
-    (void)done;
-}
-
-} // namespace
-
+// Each input gets a runtime of its own, so no input sees what an earlier one left (a scene load it
+// started, objects kept across scenes, cached templates) and every finding replays alone.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    RegisterOnce();
+    Fuzz::SetupWithGameTypes();
     Engine::Runtime runtime;
     const std::string file = "scenes/Fuzz.json";
     Fuzz::LoadOrRefuse(file, [&] {

@@ -1,29 +1,15 @@
 // An object template from bytes: loaded into a template library of its own (other templates it names come
 // from assets/), copied into the live scene as the game instantiates templates, stepped once, cleared.
-#include "app/ProjectSettings.h"
 #include "engine/persist/JsonLimits.h"
 #include "engine/persist/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneLoader.h"
-#include "tests/fuzz/support/FuzzSupport.h"
+#include "tests/fuzz/support/GameTypes.h"
 
-namespace {
-
-// Once per process; each input then gets a runtime of its own, so no input sees what an earlier one left
-// (a scene load it started, objects kept across scenes, cached templates) and every finding replays alone.
-void RegisterOnce() {
-    static const bool done = [] {
-        Fuzz::Setup();
-        Vantage::RegisterAllTypes();
-        return true;
-    }();
-    (void)done;
-}
-
-} // namespace
-
+// Each input gets a runtime of its own, so no input sees what an earlier one left (a scene load it
+// started, objects kept across scenes, cached templates) and every finding replays alone.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    RegisterOnce();
+    Fuzz::SetupWithGameTypes();
     Engine::Runtime runtime;
     const std::string file = "templates/fuzz/Input.json";
     const std::string_view text = Fuzz::Text(data, size);
