@@ -81,7 +81,8 @@ void PoolManager::InitPoolingPrefab(Engine::SceneObject& prefab, int initialCoun
     config.InitialCount = initialCount;
     config.MaximumCount = kDefaultMaximumCount;
     for (const auto& c : prefab.components())
-        if (dynamic_cast<IInitable*>(c.get())) config.InitableComponents.emplace_back(typeid(*c));
+        if (const Engine::Component& component = *c; dynamic_cast<const IInitable*>(&component))
+            config.InitableComponents.emplace_back(typeid(component));
     InitCustomConfig(std::move(config));
 }
 

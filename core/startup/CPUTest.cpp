@@ -3,10 +3,14 @@
 #include <array>
 #include <numeric>
 // g++ 12 reports false maybe-uninitialized warnings inside <regex> at -O2 with the sanitizers.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #pragma GCC diagnostic pop
+#else
+#include <regex>
+#endif
 #include <utility>
 
 #include <poll.h>

@@ -63,9 +63,6 @@ public:
 
 private:
     static inline TrafficPointClick* instance = nullptr;
-    bool selectCarTrafficCurrState = false;
-    bool selectPedestrainTrafficCurrState = false;
-    bool selectPedestrianNodeNetCurrState = false;
 };
 
 } // namespace Game::Traffic
