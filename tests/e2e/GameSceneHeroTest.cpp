@@ -2,42 +2,28 @@
 // between him and the camera, and with his back to a kiosk.
 #include <gtest/gtest.h>
 
-#include "app/ProjectSettings.h"
 #include "camera/CameraManager.h"
 #include "camera/modes/TransparencyManager.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
-#include "core/Settings.h"
-#include "core/profile/BaseProfile.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/support/Harness.h"
+#include "tests/support/ProjectScene.h"
 
 namespace {
 
 using Engine::Vector3;
 
-class GameSceneHero : public ::testing::Test {
+class GameSceneHero : public Vantage::Testing::ProjectSceneTest {
 protected:
     void SetUp() override {
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
-        world = std::make_unique<Engine::Testing::World>();
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("Game"));
-        world->Step(2);
+        ASSERT_NO_FATAL_FAILURE(LoadFresh("Game", 2));
         Game::PlayerManager* players = Game::PlayerManager::Instance();
         ASSERT_NE(players, nullptr);
         hero = players->Player.get();
         ASSERT_NE(hero, nullptr);
         rig = Game::CameraManager::Instance();
         ASSERT_NE(rig, nullptr);
-    }
-    void TearDown() override {
-        world.reset();
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
     }
 
     // Puts the hero at `at` facing +z, at rest, and lets the camera settle behind him.
@@ -47,7 +33,6 @@ protected:
         world->Step(static_cast<int>(seconds * 60.f));
     }
 
-    std::unique_ptr<Engine::Testing::World> world;
     Game::Player* hero = nullptr;
     Game::CameraManager* rig = nullptr;
 };

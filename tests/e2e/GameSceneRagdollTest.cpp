@@ -4,45 +4,31 @@
 
 #include <cmath>
 
-#include "app/ProjectSettings.h"
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/body/RagdollDamageReciever.h"
 #include "character/body/RagdollWakeUper.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
-#include "core/Settings.h"
-#include "core/profile/BaseProfile.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
-#include "tests/support/Harness.h"
+#include "tests/support/ProjectScene.h"
 
 namespace {
 
 using Engine::Vector3;
 
-class GameSceneRagdoll : public ::testing::Test {
+class GameSceneRagdoll : public Vantage::Testing::ProjectSceneTest {
 protected:
     void SetUp() override {
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
-        world = std::make_unique<Engine::Testing::World>();
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("Game"));
-        world->Step(60);
+        ASSERT_NO_FATAL_FAILURE(LoadFresh("Game", 60));
         players = Game::PlayerManager::Instance();
         ASSERT_NE(players, nullptr);
         hero = players->Player.get();
         ASSERT_NE(hero, nullptr);
         rig = Game::CameraManager::Instance();
         ASSERT_NE(rig, nullptr);
-    }
-    void TearDown() override {
-        world.reset();
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
     }
 
     // A 300 kg crate sliding into the hero's back at 12 m/s, without gravity.
@@ -69,7 +55,6 @@ protected:
         return mode && mode->config ? mode->config->GetCurrentMode() : "";
     }
 
-    std::unique_ptr<Engine::Testing::World> world;
     Game::PlayerManager* players = nullptr;
     Game::Player* hero = nullptr;
     Game::CameraManager* rig = nullptr;

@@ -2,7 +2,6 @@
 // values in the scene that the game starts into.
 #include <gtest/gtest.h>
 
-#include "app/ProjectSettings.h"
 #include "character/body/DamageType.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "progression/StatBar.h"
 #include "tests/progression/ValuesFixture.h"
+#include "tests/support/ProjectScene.h"
 
 namespace {
 
@@ -20,11 +20,7 @@ class GameHudBars : public ::testing::Test {
 protected:
     void SetUp() override {
         ProgressionTest::ForgetProfile();
-        world = std::make_unique<Engine::Testing::World>();
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("Game"));
-        world->Step(2);
+        ASSERT_NO_FATAL_FAILURE(Vantage::Testing::LoadProjectScene(world, "Game", 2));
         Game::PlayerManager* players = Game::PlayerManager::Instance();
         ASSERT_NE(players, nullptr);
         hero = players->Player.get();

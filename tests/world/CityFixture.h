@@ -5,31 +5,17 @@
 #include <memory>
 #include <vector>
 
-#include "app/ProjectSettings.h"
-#include "core/Settings.h"
-#include "core/profile/BaseProfile.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/Harness.h"
+#include "tests/support/ProjectScene.h"
 
 namespace Vantage::Testing {
 
-class CityScene : public ::testing::Test {
+class CityScene : public ProjectSceneTest {
 protected:
     void SetUp() override {
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
-        world = std::make_unique<Engine::Testing::World>();
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("Game"));
-        world->Step(2);
+        ASSERT_NO_FATAL_FAILURE(LoadFresh("Game", 2));
         city = world->scene().Find("City");
         ASSERT_NE(city, nullptr);
-    }
-    void TearDown() override {
-        world.reset();
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
     }
 
     // The object and everything below it.
@@ -41,7 +27,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<Engine::Testing::World> world;
     Engine::SceneObject* city = nullptr;
 };
 

@@ -4,12 +4,13 @@
 #include "tests/character/animation/HeroRig.h"
 
 #include "character/interaction/TargetManager.h"
-#include "combat/Explosion.h"
+#include "tests/support/NotedBlast.h"
 
 namespace {
 
 using namespace AnimTest;
 using Game::AnimState;
+using Vantage::Testing::NotedBlast;
 
 TEST(AnimatorParameters, AimingKeepsTurnAndCrouchOfTheStepBefore) {
     HeroRig r;
@@ -133,28 +134,15 @@ TEST(AnimatorParameters, SmashUnlessSomethingRobotLikeIsInFront) {
     }
 }
 
-// An explosion goes back to its pool within the call that sets it off: this one notes where it went off.
-struct PlacedBlast : Game::Weapons::Explosion {
-    VANTAGE_COMPONENT("TestPlacedBlast")
-public:
-    int fired = 0;
-    Vector3 at{0.f};
-    void Init(Game::HitEntity* initiator, const std::vector<Engine::SceneObject*>& ignore) override {
-        ++fired;
-        at = transform().position();
-        Explosion::Init(initiator, ignore);
-    }
-};
-
 TEST(Smash, SetsOffAPooledExplosionInFrontThatSparesTheBody) {
     HeroRig r;
     Engine::SceneObject* prefab =
-        r.w.templates().Add("test/Smash", [](Engine::SceneObject& root) { root.AddComponent<PlacedBlast>(); });
+        r.w.templates().Add("test/Smash", [](Engine::SceneObject& root) { root.AddComponent<NotedBlast>(); });
     r.anim->SmashPrefab = prefab;
     r.Settle();
     r.anim->Smash();
-    PlacedBlast* blast = nullptr;
-    for (PlacedBlast* e : r.w.scene().FindObjectsOfType<PlacedBlast>(true))
+    NotedBlast* blast = nullptr;
+    for (NotedBlast* e : r.w.scene().FindObjectsOfType<NotedBlast>(true))
         if (e->fired > 0) blast = e;
     ASSERT_NE(blast, nullptr);
     EXPECT_EQ(blast->fired, 1);

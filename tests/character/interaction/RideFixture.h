@@ -6,18 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "app/ProjectSettings.h"
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "character/animation/AnimationController.h"
 #include "character/interaction/PlayerInteractionsManager.h"
 #include "character/player/Player.h"
 #include "character/player/PlayerManager.h"
-#include "core/Settings.h"
-#include "core/profile/BaseProfile.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/Harness.h"
+#include "tests/support/ProjectScene.h"
 #include "vehicles/DrivableCar.h"
 #include "vehicles/VehicleStatus.h"
 
@@ -25,17 +22,11 @@ namespace RideTest {
 
 using Engine::Vector3;
 
-class Ride : public ::testing::Test {
+class Ride : public Vantage::Testing::ProjectSceneTest {
 protected:
     void SetUp() override {
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
-        world = std::make_unique<Engine::Testing::World>();
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("DriveCourse"));
         // Long enough for the hero's sensor to report the car and the choice to offer it.
-        world->Step(30);
+        ASSERT_NO_FATAL_FAILURE(LoadFresh("DriveCourse", 30));
         hero = Game::PlayerManager::Instance()->Player.get();
         interactions = Game::PlayerInteractionsManager::Instance();
         Engine::SceneObject* sedan = world->scene().Find("Sedan");
@@ -43,11 +34,6 @@ protected:
         car = sedan->GetComponent<Game::Vehicle::DrivableCar>();
         ASSERT_NE(car, nullptr);
         anim = hero->AnimController();
-    }
-    void TearDown() override {
-        world.reset();
-        Game::BaseProfile::ResetState();
-        Game::ResetSettings();
     }
 
     void Seconds(float s) { world->Step(static_cast<int>(s * 60.f + 0.5f)); }
@@ -77,7 +63,6 @@ protected:
         return b && b->activeInHierarchy();
     }
 
-    std::unique_ptr<Engine::Testing::World> world;
     Game::Player* hero = nullptr;
     Game::PlayerInteractionsManager* interactions = nullptr;
     Game::Vehicle::DrivableCar* car = nullptr;

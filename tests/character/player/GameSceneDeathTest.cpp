@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ProjectSettings.h"
 #include "character/factions/FactionsManager.h"
 #include "character/interaction/TargetManager.h"
 #include "character/player/Player.h"
@@ -22,7 +21,7 @@
 #include "core/profile/BaseProfile.h"
 #include "core/profile/BaseProfileExecutor.h"
 #include "quests/GameEventManager.h"
-#include "tests/support/Harness.h"
+#include "tests/support/ProjectScene.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace {
@@ -40,11 +39,7 @@ class GameSceneDeath : public ::testing::Test {
 protected:
     void SetUp() override {
         ForgetProfile();
-        world = std::make_unique<Engine::Testing::World>();
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("Game"));
-        world->Step(2);
+        ASSERT_NO_FATAL_FAILURE(Vantage::Testing::LoadProjectScene(world, "Game", 2));
     }
     void TearDown() override {
         Game::BaseProfile::WaitForWriter();
@@ -53,11 +48,7 @@ protected:
     }
     // Also inactive objects below an active root, as the death panel is until a death.
     Engine::SceneObject* Find(std::string_view path) {
-        const size_t slash = path.find('/');
-        Engine::SceneObject* root = world->scene().Find(path.substr(0, slash));
-        if (!root || slash == std::string_view::npos) return root;
-        Engine::Transform* t = root->transform().Find(path.substr(slash + 1));
-        return t ? &t->gameObject() : nullptr;
+        return Vantage::Testing::FindBelowRoot(world->scene(), path);
     }
 
     std::unique_ptr<Engine::Testing::World> world;

@@ -2,15 +2,16 @@
 // sound.
 #include <cmath>
 
-#include "combat/Explosion.h"
 #include "core/audio/SoundManager.h"
 #include "core/Settings.h"
 #include "tests/character/player/HeroFixture.h"
+#include "tests/support/NotedBlast.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace PlayerTest {
 
 using Game::InputType;
+using Vantage::Testing::NotedBlast;
 
 class PlayerConditionTest : public ::testing::Test {
 protected:
@@ -195,22 +196,9 @@ TEST_F(PlayerConditionTest, ALandingAfterTheLoadGraceShakesTheCamera) {
     EXPECT_FLOAT_EQ(fall->ImpactVelocity, 8.f);
 }
 
-// An explosion goes back to its pool within the call that sets it off: this one notes where it went off.
-struct LandingBlast : Game::Weapons::Explosion {
-    VANTAGE_COMPONENT("TestLandingBlast")
-public:
-    int fired = 0;
-    Vector3 at{0.f};
-    void Init(Game::HitEntity* initiator, const std::vector<Engine::SceneObject*>& ignore) override {
-        ++fired;
-        at = transform().position();
-        Explosion::Init(initiator, ignore);
-    }
-};
-
 TEST_F(PlayerConditionTest, SuperLandingsExplodeAndNeverHurt) {
-    Engine::SceneObject* blast =
-        rig.w.templates().Add("test/LandingBlast", [](Engine::SceneObject& root) { root.AddComponent<LandingBlast>(); });
+    Engine::SceneObject* blast = rig.w.templates().Add(
+        "test/LandingBlast", [](Engine::SceneObject& root) { root.AddComponent<NotedBlast>(); });
     rig.hero->LandingExplosionPrefab = blast;
     rig.hero->UseSuperLandingExplosion = true;
     rig.anim->useSuperheroLandings = true;
@@ -218,8 +206,8 @@ TEST_F(PlayerConditionTest, SuperLandingsExplodeAndNeverHurt) {
     rig.sensor->ground = 0.25f;
     rig.Wait(2.2f);
     auto fired = [&] {
-        LandingBlast* last = nullptr;
-        for (LandingBlast* e : rig.w.scene().FindObjectsOfType<LandingBlast>(true))
+        NotedBlast* last = nullptr;
+        for (NotedBlast* e : rig.w.scene().FindObjectsOfType<NotedBlast>(true))
             if (e->fired > 0) last = e;
         return last;
     };
@@ -228,7 +216,7 @@ TEST_F(PlayerConditionTest, SuperLandingsExplodeAndNeverHurt) {
     EXPECT_EQ(fired(), nullptr) << "|s| = 4 < 5";
 
     rig.anim->OnFallImpactCallback(Vector3(0, -30, 0));
-    LandingBlast* explosion = fired();
+    NotedBlast* explosion = fired();
     ASSERT_NE(explosion, nullptr);
     EXPECT_EQ(explosion->fired, 1);
     EXPECT_EQ(explosion->Initiator.get(), rig.hero);

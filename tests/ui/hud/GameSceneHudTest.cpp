@@ -2,11 +2,10 @@
 // every vehicle panel gets the hero out.
 #include <gtest/gtest.h>
 
-#include "app/ProjectSettings.h"
 #include "core/profile/BaseProfile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "tests/support/Harness.h"
+#include "tests/support/ProjectScene.h"
 #include "vehicles/RadioManager.h"
 
 namespace HudTest {
@@ -15,11 +14,7 @@ namespace {
 class GameSceneHud : public ::testing::Test {
 protected:
     void SetUp() override {
-        world = std::make_unique<Engine::Testing::World>();
-        Vantage::RegisterAllTypes();
-        Vantage::LoadProjectSettings();
-        ASSERT_TRUE(world->runtime().scenes().LoadSceneNow("Game"));
-        world->Step(2);
+        ASSERT_NO_FATAL_FAILURE(Vantage::Testing::LoadProjectScene(world, "Game", 2));
     }
     void TearDown() override {
         Game::BaseProfile::WaitForWriter();
@@ -27,11 +22,7 @@ protected:
     }
     // Inactive objects included, below a root object.
     Engine::SceneObject* Find(const std::string& path) {
-        const size_t slash = path.find('/');
-        Engine::SceneObject* root = world->scene().Find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        Engine::Transform* t = root->transform().Find(path.substr(slash + 1));
-        return t ? &t->gameObject() : nullptr;
+        return Vantage::Testing::FindBelowRoot(world->scene(), path);
     }
 
     std::unique_ptr<Engine::Testing::World> world;
