@@ -6,6 +6,7 @@
 #include "core/audio/BackgroundMusic.h"
 #include "engine/render/QualitySettings.h"
 #include "core/quality/QualityManager.h"
+#include "tests/support/ScratchAssets.h"
 
 using AudioTest::AudioWorld;
 using Game::BackgroundMusic;
@@ -13,27 +14,11 @@ using Game::BackgroundMusic;
 namespace {
 
 // Empty "Menu" and "Game" scenes in a scratch folder the runtime reads through VANTAGE_ASSETS.
-class ScratchScenes {
+class ScratchScenes : public Engine::Testing::ScratchAssetsFolder {
 public:
-    ScratchScenes() {
-        if (const char* p = std::getenv("VANTAGE_ASSETS")) previous_ = p;
-        setenv("VANTAGE_ASSETS", folder_.c_str(), 1);
-        std::filesystem::create_directories(folder_ / "scenes");
-        for (const char* name : {"Menu", "Game"})
-            std::ofstream(folder_ / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
+    ScratchScenes() : ScratchAssetsFolder("vantage-audio-scenes") {
+        for (const char* name : {"Menu", "Game"}) WriteScene(name, R"({"objects": []})");
     }
-    ~ScratchScenes() {
-        if (previous_.empty())
-            unsetenv("VANTAGE_ASSETS");
-        else
-            setenv("VANTAGE_ASSETS", previous_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
-private:
-    std::filesystem::path folder_ = Engine::Testing::MakeTempFolder("vantage-audio-scenes");
-    std::string previous_;
 };
 
 class BackgroundMusicTest : public AudioWorld {

@@ -14,6 +14,7 @@
 #include "core/startup/StartupTypes.h"
 #include "engine/time/Clock.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ScratchAssets.h"
 
 namespace StartupTest {
 
@@ -48,28 +49,11 @@ struct StartupWorld : ::testing::Test {
 };
 
 // Scenes written to a scratch folder that the runtime reads through VANTAGE_ASSETS.
-class ScratchAssets {
+class ScratchAssets : public Engine::Testing::ScratchAssetsFolder {
 public:
-    ScratchAssets() {
-        if (const char* p = std::getenv("VANTAGE_ASSETS")) previous_ = p;
-        setenv("VANTAGE_ASSETS", folder_.c_str(), 1);
-        std::filesystem::create_directories(folder_ / "scenes");
+    ScratchAssets() : ScratchAssetsFolder("vantage-startup-assets") {
+        std::filesystem::create_directories(folder() / "scenes");
     }
-    ~ScratchAssets() {
-        if (previous_.empty())
-            unsetenv("VANTAGE_ASSETS");
-        else
-            setenv("VANTAGE_ASSETS", previous_.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    void WriteScene(const std::string& name, const std::string& json) const {
-        std::ofstream(folder_ / "scenes" / (name + ".json")) << json;
-    }
-
-private:
-    std::filesystem::path folder_ = Engine::Testing::MakeTempFolder("vantage-startup-assets");
-    std::string previous_;
 };
 
 } // namespace StartupTest
