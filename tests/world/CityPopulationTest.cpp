@@ -78,6 +78,34 @@ protected:
             if (Game::Player* hero = players->Player.get(); hero && ahead(hero->transform().position())) return true;
         return false;
     }
+    // What the car's look-ahead box meets, as the box's own contacts would, leaving out the car itself.
+    std::vector<const Engine::Collider*> InLookAheadBox(const Game::Vehicle::DrivableVehicle& car) const {
+        std::vector<const Engine::Collider*> out;
+        const TrafficDriver* driver = car.GetComponentInChildren<TrafficDriver>();
+        const Engine::BoxCollider* box = driver ? driver->LookAheadBox() : nullptr;
+        if (!box) return out;
+        const Engine::Transform& t = box->transform();
+        const Vector3 scale = t.lossyScale();
+        const Vector3 half(box->size.x * scale.x * 0.5f, box->size.y * scale.y * 0.5f, box->size.z * scale.z * 0.5f);
+        std::vector<Engine::Collider*> found;
+        Engine::Physics::OverlapBox(t.TransformPoint(box->center), half, found, t.rotation(), driver->ObstacleLayers,
+                                    Engine::Physics::QTI::Collide);
+        for (const Engine::Collider* c : found)
+            if (!c->gameObject().transform().IsChildOf(car.transform())) out.push_back(c);
+        return out;
+    }
+    // Whether the car is held up by something in the road that no traffic moves: a prop knocked into the lane,
+    // a car nobody drives. Other traffic and passers-by are not such a thing: they are expected to move on.
+    bool HeldByAStandingObstacle(const Game::Vehicle::DrivableVehicle& car) const {
+        static const int characterLayer = Engine::Layers::NameToLayer("Character");
+        for (const Engine::Collider* c : InLookAheadBox(car)) {
+            if (c->isTrigger || c->gameObject().layer() == characterLayer) continue;
+            const auto* vehicle = c->gameObject().GetComponentInParent<Game::Vehicle::DrivableVehicle>();
+            if (vehicle && vehicle->GetComponentInChildren<TrafficDriver>()) continue;
+            return true;
+        }
+        return false;
+    }
     // What stands in the few metres ahead of a car, by object name: what a failure message needs to tell.
     std::string WhatIsAhead(const Game::Vehicle::DrivableVehicle& car) const {
         std::vector<Engine::Collider*> found;
@@ -93,6 +121,11 @@ protected:
         for (const auto* v : vehicles)
             names += "; the car " + v->gameObject().name() +
                      (v->GetComponentInChildren<TrafficDriver>() ? " with a traffic driver" : " with no driver");
+        names += "; in its look-ahead box:";
+        for (const Engine::Collider* c : InLookAheadBox(car))
+            names += " " + c->gameObject().name() + "(" + Engine::Layers::LayerToName(c->gameObject().layer()) +
+                     (c->isTrigger ? ", trigger" : "") + ")";
+        names += "; its up is " + std::to_string(car.transform().up().y);
         return names;
     }
     TrafficManager* traffic = nullptr;
@@ -225,7 +258,8 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
         ASSERT_LE(traffic->CurrentPedestrianCount(), traffic->MaxCountPedestrians + traffic->MaxCountVehicles) << t;
         const auto red = RedBoxes();
         driverless = Driverless();
-        // A car that stands still counts as held up by the light, the hero or a driverless car in front of it,
+        // A car that stands still counts as held up by the light, the hero, a driverless car or a prop knocked
+        // into the road in front of it,
         // directly or through the queue of standing cars between.
         // Standing is judged by where the car is, not by its body's speed: one pressed against the car or the
         // hero in front of it can report a speed it never makes.
@@ -240,7 +274,7 @@ TEST_F(CityPopulation, AQuarterHourAtTheMaximaNeverLocksACarNorLeavesTheTargets)
                     lastPosition[car->gameObject().instanceId()] = now;
                     if (!still) continue;
                     standing.push_back(car);
-                    if (ExcusedStop(*car, red, 10.f, driverless)) excused.push_back(car);
+                    if (ExcusedStop(*car, red, 10.f, driverless) || HeldByAStandingObstacle(*car)) excused.push_back(car);
                 }
         for (size_t pass = 0; pass < standing.size(); ++pass)
             for (const auto* car : standing)
