@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -29,12 +31,20 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& assetPath) {
 std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         throw AssetError(name, name + ": cannot read image: the file is too large");
+    // The game's images are PNG files; the decoder's other formats are kept away from outside data (its PNM
+    // header reader overflows on a long number).
+    static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < sizeof kPngSignature ||
+        !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()))
+        throw AssetError(name, name + ": cannot read image: it is not a PNG file");
     const int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     // The decoder allocates what the header claims before reading any pixel: 26 bytes may ask for 2 GB.
-    if (stbi_info_from_memory(bytes.data(), length, &w, &h, &channels) && (w > kLargestSide || h > kLargestSide))
-        throw AssetError(name, name + ": cannot read image: it is " + std::to_string(w) + " x " + std::to_string(h) +
-                                   ", larger than the largest texture (" + std::to_string(kLargestSide) + " a side)");
+    if (stbi_info_from_memory(bytes.data(), length, &w, &h, &channels) &&
+        (w > kLargestSide || h > kLargestSide))
+        throw AssetError(name, name + ": cannot read image: it is " + std::to_string(w) + " x " +
+                                   std::to_string(h) + ", larger than the largest texture (" +
+                                   std::to_string(kLargestSide) + " a side)");
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     if (!data) throw AssetError(name, name + ": cannot read image: " + stbi_failure_reason());
     // A bare header ("P5") decodes to an image without a pixel.

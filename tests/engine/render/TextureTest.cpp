@@ -25,7 +25,11 @@ TEST(Texture, PngBytesDecodeToRgbaRowsAndBadBytesNameTheFile) {
               (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 128}));
 
     std::vector<uint8_t> cut(png.begin(), png.begin() + 40);
-    for (const auto& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, cut}) {
+    // Not PNG: a PNM header whose number overflows the decoder's reader, and a bare one.
+    std::vector<uint8_t> pnm = {'P', '5'};
+    pnm.insert(pnm.end(), 38, '3');
+    for (const auto& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, cut, pnm,
+                              std::vector<uint8_t>{'P', '5'}}) {
         try {
             Texture2D::Decode(bytes, "textures/bad.png");
             ADD_FAILURE() << bytes.size() << " bytes decoded";
